@@ -61,7 +61,7 @@ EntryWindow::EntryWindow(const Layout &layout, QWidget *parent)
     setObjectName(QLatin1String(layout.windowName));
 }
 
-void EntryWindow::open()
+void EntryWindow::openClaim()
 {
     setWindowTitle(QStringLiteral("Benevant Data Entry"));
     // What the opening writes into a page not yet shown is held until the page is built.
@@ -70,7 +70,7 @@ void EntryWindow::open()
     auto *left = new QWidget(this);
     auto *leftLay = new QVBoxLayout(left);
     leftLay->setContentsMargins(0, 0, 0, 0);
-    leftLay->addWidget(buildPatientFrame());
+    leftLay->addWidget(patientFrame.build(*this));
     m_leftColumn = leftLay;
     leftLay->addStretch();
     // The print options stand under the patient column, outside its scrolling, so that the
@@ -85,15 +85,15 @@ void EntryWindow::open()
     auto *right = new QVBoxLayout;
     if (m_layout.refiledBox) {
         // The standard body's refiled mark stands above the pages.
-        chkRefiled =
+        charges.chkRefiled =
             ui::named<QCheckBox>(this, QStringLiteral("chkrefile"), QStringLiteral("Tag Refiled"));
-        right->addWidget(chkRefiled);
-        chkRefiled->setVisible(m_layout.refiledShown);
+        right->addWidget(charges.chkRefiled);
+        charges.chkRefiled->setVisible(m_layout.refiledShown);
     }
     stMed = ui::named<QTabWidget>(this, QStringLiteral("stMed"));
     // The member page is shown at opening; the others are built when first shown (before
     // any other handler of the tab strip sees the change).
-    stMed->addTab(scrolling(buildMemberPage(), true), QStringLiteral("&1. Member"));
+    stMed->addTab(scrolling(member.build(*this), true), QStringLiteral("&1. Member"));
     stMed->addTab(laterPage(), QStringLiteral("&2. Diagnosis"));
     stMed->addTab(laterPage(), QStringLiteral("&3. Charges"));
     stMed->addTab(laterPage(), QStringLiteral("&4. Doctors"));
@@ -134,12 +134,13 @@ void EntryWindow::open()
     buttons->addWidget(cmdCancel);
     right->addLayout(buttons);
     top->addLayout(right, 1);
-    for (auto *b : {cmdSave, cmdPrint, cmdChkMDR, cmdCancel, cmdHelp, cmdUpdateBenevant})
+    for (auto *b :
+         {cmdSave, cmdPrint, cmdChkMDR, cmdCancel, member.cmdHelp, member.cmdUpdateBenevant})
         b->setAutoDefault(false);
 
-    groupOptions(this, optRel);
-    groupOptions(this, optCase);
-    groupOptions(this, optOptions);
+    groupOptions(this, patientFrame.optRel);
+    groupOptions(this, patientFrame.optCase);
+    groupOptions(this, member.optOptions);
     setUpOwnControls();
 
     connectHandlers();
@@ -150,70 +151,6 @@ void EntryWindow::open()
     watchForChanges();
     fitToScreen();
     m_holding = false;
-}
-
-EntryWindow::Layout EntryWindow::standardBody(const char *windowName)
-{
-    // The standard window's values; the oldest and the direct-filing windows change theirs.
-    Layout l{};
-    l.windowName = windowName;
-    l.ownNumber = false;
-    l.diagnosisRows = 30;
-    l.numberedDiagnoses = 25;
-    l.diagnosisLength = 250;
-    l.diagnosisGridGrows = true;
-    l.outPatientLinesShown = 5;
-    l.historyUnderStoredLines = true;
-    l.joinsRecordCodes = false;
-    l.diagnosisCodeLookup = true;
-    l.doctorRows = 17;
-    l.doctorMap = DoctorRowMap::FourRoles;
-    l.storedDoctorGrid = claim_record::DoctorGrid::WithCardiologists;
-    l.cardiologists = true;
-    l.fifthDoctorShown = false;
-    l.roomBoardOpen = false;
-    l.totalLabelsPackage = true;
-    l.specialPage = false;
-    l.benefitPackage = true;
-    l.standardCommands = true;
-    l.refiledBox = true;
-    l.refiledShown = true;
-    l.filedBox = true;
-    l.filedByStore = false;
-    l.onlineCheck = true;
-    l.trackingNumbers = true;
-    l.trackingLabel = true;
-    l.printInCommandRow = false;
-    l.oneSheetForm = false;
-    l.pickLists = true;
-    l.zipFillsPlace = true;
-    l.daysDigitsOnly = true;
-    l.optionsTwoByTwo = true;
-    l.packageChoosesCase = true;
-    l.chargeWorkTables = true;
-    l.keepsUnknownMemberType = true;
-    l.admittingTypeFrame = true;
-    l.newClaimKeepsNumber = false;
-    l.ptbAnswer = PtbAnswer::YesIfN;
-    l.daysRequired = true;
-    l.ageAsTyped = false;
-    l.storesPatientDays = true;
-    l.packageAndRefiled = true;
-    l.memberPickReturnsToEmployer = false;
-    l.daysFrame = "Frame3";
-    l.daysLabel = "lblPatInfo(14)";
-    l.caseCaption = "Cas&e";
-    l.firstRelationship = "Self";
-    l.memberCaption = "Valdunia #";
-    l.memberCaptionName = nullptr;
-    l.icdSearchCaption = "ICD1&0 Search Diagnosis";
-    l.servicesCaption = "Ser&vices";
-    l.closeCaption = "Cl&ose";
-    l.onlineCheckCaption = "E-Claims";
-    l.icdPickKeepsTitle = false;
-    l.quitQuestion = "Are you sure to close this form?";
-    l.totalText = &db::text::pointed;
-    return l;
 }
 
 EntryWindow::~EntryWindow() = default;
@@ -248,113 +185,27 @@ int EntryWindow::doctorGridRow(claim_record::DoctorRole role, int n) const
     return claim_record::doctorRow(role, n, claim_record::DoctorGrid::WithCardiologists);
 }
 
-QString EntryWindow::GetSex() const
-{
-    return optPatFemale->isChecked() ? QStringLiteral("F") : QStringLiteral("M");
-}
-
-QString EntryWindow::GetRelationship() const
-{
-    static const QStringList letters = {QString(), QStringLiteral("S"), QStringLiteral("C"),
-                                        QStringLiteral("P")};
-    for (int i = 0; i < 4; ++i)
-        if (optRel[size_t(i)]->isChecked())
-            return letters[i];
-    return QString();
-}
-
-QString EntryWindow::GetCondition() const
-{
-    if (optCondition[0]->isChecked())
-        return QStringLiteral("D");
-    if (optCondition[1]->isChecked())
-        return QStringLiteral("E");
-    return QString();
-}
-
-QString EntryWindow::GetCase() const
-{
-    static const QStringList letters = {QStringLiteral("O"), QStringLiteral("I"),
-                                        QStringLiteral("C"), QStringLiteral("D")};
-    for (int i = 0; i < 4; ++i)
-        if (optCase[size_t(i)]->isChecked())
-            return letters[i];
-    return QString();
-}
-
-bool EntryWindow::GetPTB() const { return optPTBYes->isChecked() && !optPTBNo->isChecked(); }
-
-void EntryWindow::setUpDiagnosisGrid()
-{
-    // Text and code of the layout's lines (a reopened claim with more may grow the grid).
-    geDx->setCols(3);
-    geDx.setRows(diagnosisRows());
-    geDx->setFixedRows(1);
-    geDx->setFixedCols(1);
-    geDx->setFormatString(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
-    geDx->setColWidth(0, 500);
-    geDx->setColWidth(1, std::max(geDx->WidthTwips() - 2100, 6000));
-    geDx->setColWidth(2, 1500);
-    for (int r = 1; r <= m_layout.numberedDiagnoses; ++r)
-        geDx.setTextMatrix(r, 0, QString::number(r));
-    const int width = db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDiagnosis"),
-                                      QStringLiteral("Diagnosis"));
-    const int most = m_layout.diagnosisLength;
-    geDx->SetColMaxLength(1, width > 0 ? std::min(most, width) : most);
-    geDx->SetColMaxLength(2, 20);
-    geDx->SetColType(1, ui::GridEntry::FreeText);
-}
-
-QString EntryWindow::chargeCaption(int row)
-{
-    static const QStringList labels = {
-        QStringLiteral("a. Room and Board"), QStringLiteral("b. Drugs & Medicines"),
-        QStringLiteral("c. Xray/Lab/Others"), QStringLiteral("d. O.R. Fee"),
-        QStringLiteral("e. Meds bought & Lab performed outside hosp. during conf'nt")};
-    return labels.value(row - 1);
-}
-
 void EntryWindow::setUpGrids()
 {
     // A grid not yet built is set up with its page; until then the load writes the rows its
     // set-up gives it.
-    if (geDx.built())
+    if (diagnosis.geDx.built())
         setUpDiagnosisGrid();
     else
-        geDx.holdRows(diagnosisRows());
-    if (geCharges.built())
-        setUpChargesGrid();
+        diagnosis.geDx.holdRows(diagnosisRows());
+    if (charges.geCharges.built())
+        charges.setUpChargesGrid(*this);
     else
-        geCharges.holdRows(7);
-    if (geDoctors.built())
-        DoctorsGrid_Init();
+        charges.geCharges.holdRows(7);
+    if (doctors.geDoctors.built())
+        doctors.DoctorsGrid_Init(*this);
     else
-        geDoctors.holdRows(doctorRows());
+        doctors.geDoctors.holdRows(doctorRows());
 }
 
 int EntryWindow::diagnosisRows() const { return m_layout.diagnosisRows; }
 
 int EntryWindow::doctorRows() const { return m_layout.doctorRows; }
-
-void EntryWindow::setUpChargesGrid()
-{
-    geCharges->setCols(4);
-    geCharges.setRows(7);
-    geCharges->setFixedRows(1);
-    geCharges->setFixedCols(1);
-    geCharges->setScrollBars(0);
-    geCharges->setFormatString(
-        QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
-    for (int r = 1; r <= 5; ++r)
-        geCharges.setTextMatrix(r, 0, chargeCaption(r));
-    for (int c = 1; c <= 3; ++c)
-        geCharges->SetColType(c, ui::GridEntry::Amount);
-    bool numeric = false;
-    IDNum().trimmed().toLongLong(&numeric);
-    geCharges->SetRowLocked(1, !numeric && !m_layout.roomBoardOpen);
-    geCharges->SetRowLocked(6, true);
-    geCharges->setColWidth(0, 4500);
-}
 
 void EntryWindow::connectHandlers()
 {
@@ -365,30 +216,33 @@ void EntryWindow::connectHandlers()
     }
     bind(cmdCancel, &QPushButton::clicked, &EntryWindow::cmdCancel_Click);
     bind(cmdChkMDR, &QPushButton::clicked, &EntryWindow::cmdChkMDR_Click);
-    bind(cmdUpdateBenevant, &QPushButton::clicked, &EntryWindow::cmdUpdateBenevant_Click);
-    bind(cmdHelp, &QPushButton::clicked, &EntryWindow::cmdHelp_Click);
-    bind(txtMedCode, &QLineEdit::returnPressed, [this] { admittingTypeEnter(); });
+    bind(member.cmdUpdateBenevant, &QPushButton::clicked,
+         [this] { member.cmdUpdateBenevant_Click(*this); });
+    bind(member.cmdHelp, &QPushButton::clicked, [this] { member.cmdHelp_Click(*this); });
+    bind(member.txtMedCode, &QLineEdit::returnPressed, [this] { admittingTypeEnter(); });
     // Where a typed zip code leaves its place box alone, only Enter, the lists and the
     // member fill write the place there.
     if (m_layout.zipFillsPlace) {
-        bind(txtPatInfo[5], &QLineEdit::textChanged, &EntryWindow::txtPatInfo5_Change);
-        bind(txtMember[3], &QLineEdit::textChanged, &EntryWindow::txtMember3_Change);
+        bind(patientFrame.txtPatInfo[5], &QLineEdit::textChanged,
+             [this] { patientFrame.txtPatInfo5_Change(*this); });
+        bind(member.txtMember[3], &QLineEdit::textChanged,
+             [this] { member.txtMember3_Change(*this); });
     }
-    bind(optRel[0], &QRadioButton::toggled, std::function<void()>([this] {
-             if (optRel[0]->isChecked())
+    bind(patientFrame.optRel[0], &QRadioButton::toggled, std::function<void()>([this] {
+             if (patientFrame.optRel[0]->isChecked())
                  optRel0_Click();
          }));
-    bind(optRel[0], &QRadioButton::clicked, &EntryWindow::optRel0_Chosen);
-    bind(txtDays, &QLineEdit::textChanged, &EntryWindow::txtDays_Change);
-    bind(cmbType, &QComboBox::currentIndexChanged, &EntryWindow::cmbType_Click);
+    bind(patientFrame.optRel[0], &QRadioButton::clicked, &EntryWindow::optRel0_Chosen);
+    bind(patientFrame.txtDays, &QLineEdit::textChanged, [this] { patientFrame.txtDays_Change(); });
+    bind(patientFrame.cmbType, &QComboBox::currentIndexChanged, &EntryWindow::cmbType_Click);
     if (m_layout.pickLists)
         connectStandardFields();
     // The case-type package stands in the command row.
-    if (QComboBox *package = cmbPackage[0].peek(); package && m_layout.benefitPackage)
-        bind(package, &QComboBox::activated, [this] { cmbPackage_Click(0); });
+    if (QComboBox *package = special.cmbPackage[0].peek(); package && m_layout.benefitPackage)
+        bind(package, &QComboBox::activated, [this] { special.cmbPackage_Click(*this, 0); });
     connectOwnHandlers();
     if (m_layout.filedBox)
-        bind(chkFiled, &QCheckBox::clicked, &EntryWindow::chkFiled_Click);
+        bind(patientFrame.chkFiled, &QCheckBox::clicked, &EntryWindow::chkFiled_Click);
     if (m_layout.standardCommands) {
         bind(cmdPrintClaim, &QPushButton::clicked, &EntryWindow::cmdPrintClaim_Click);
         bind(Command3, &QPushButton::clicked, &EntryWindow::Command3_Click);
@@ -400,32 +254,13 @@ void EntryWindow::connectPage(int page)
 {
     switch (page) {
     case kDiagnosisPage:
-        bind(cmdMedDiag.peek(), &QPushButton::clicked, &EntryWindow::cmdMedDiag_Click);
-        bind(cmdICDSearch.peek(), &QPushButton::clicked, &EntryWindow::cmdICDSearch_Click);
-        bind(geDx.peek(), &ui::GridEntry::EnterCell, &EntryWindow::geDx_EnterCell);
-        bind(geDx.peek(), &ui::GridEntry::AfterEdit,
-             [this](int row, int col) { diagnosisEdited(row, col); });
-        bind(geDx.peek(), &ui::GridEntry::KeyPress, [this](int key) { diagnosisKeyPress(key); });
-        if (m_layout.pickLists) {
-            bind(txtAdmDx.peek(), &QLineEdit::returnPressed, [this] { geDx->setFocus(); });
-            txtAdmDx->installEventFilter(this);
-        }
+        diagnosis.connect(*this);
         break;
     case kChargesPage:
-        bind(geCharges.peek(), &ui::GridEntry::AfterEdit,
-             [this](int row, int col) { chargesEdited(row, col); });
-        bind(geCharges.peek(), &ui::GridEntry::TotalsChanged, [this] { chargesTotalsChanged(); });
+        charges.connect(*this);
         break;
     case kDoctorsPage:
-        bind(cmdOrder.peek(), &QPushButton::clicked, &EntryWindow::cmdOrder_Click);
-        bind(cmdServicesEntry.peek(), &QPushButton::clicked, &EntryWindow::cmdServicesEntry_Click);
-        bind(geDoctors.peek(), &ui::GridEntry::ListRequest,
-             [this](int row, int col) { doctorsListRequest(row, col); });
-        bind(geDoctors.peek(), &ui::GridEntry::KeyPress, [this](int key) { doctorsKeyPress(key); });
-        bind(geDoctors.peek(), &ui::GridEntry::AfterEdit,
-             [this](int row, int col) { doctorsEdited(row, col); });
-        if (QPushButton *procedures = Command1.peek())
-            bind(procedures, &QPushButton::clicked, &EntryWindow::Command1_Click);
+        doctors.connect(*this);
         break;
     default:
         break;
@@ -433,92 +268,24 @@ void EntryWindow::connectPage(int page)
     connectOwnPage(page);
 }
 
-void EntryWindow::txtPatInfo5_Change()
-{
-    // A zip code the component does not know leaves the place as it was.
-    if (const auto place = zipLocation(txtPatInfo[5]->text()))
-        txtPatInfo[6]->setText(*place);
-    if (txtPatInfo[5]->text().isEmpty())
-        txtPatInfo[6]->clear();
-}
-
-void EntryWindow::txtMember3_Change()
-{
-    if (const auto place = zipLocation(txtMember[3]->text()))
-        txtMember[4]->setText(*place);
-    if (txtMember[3]->text().isEmpty())
-        txtMember[4]->clear();
-}
-
 void EntryWindow::optRel0_Click()
 {
     const std::pair<int, int> copies[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
-    for (auto [member, patient] : copies)
-        if (txtMember[size_t(member)]->text().isEmpty())
-            txtMember[size_t(member)]->setText(txtPatInfo[size_t(patient)]->text());
+    for (auto [m, patient] : copies)
+        if (member.txtMember[size_t(m)]->text().isEmpty())
+            member.txtMember[size_t(m)]->setText(patientFrame.txtPatInfo[size_t(patient)]->text());
 }
 
 void EntryWindow::optRel0_Chosen()
 {
     // The clerk says the member is the patient: a birth date not yet given is the patient's.
-    if (optRel[0]->isChecked() && dtpBday->date() <= db::date::sentinel1900())
-        if (const auto born = db::date::fromMdy(
-                app::lookups::GetBirthDate(app::Db(), txtPatInfo[1]->text().trimmed())))
-            dtpBday->setDate(*born);
-}
-
-void EntryWindow::txtDays_Change()
-{
-    // Red while the days are blank. A palette, not a style sheet: a style sheet set here
-    // re-polished the frame on every change of the box and drew it the slow way after.
-    const QColor colour = txtDays->text().trimmed().isEmpty() ? QColor(Qt::red) : QColor(Qt::black);
-    QPalette p = fraDays->palette();
-    if (p.color(QPalette::WindowText) == colour && fraDays->testAttribute(Qt::WA_SetPalette))
-        return;
-    p.setColor(QPalette::WindowText, colour);
-    fraDays->setPalette(p); // the label beside the box takes it from its frame
+    if (patientFrame.optRel[0]->isChecked() && member.dtpBday->date() <= db::date::sentinel1900())
+        if (const auto born = db::date::fromMdy(app::lookups::GetBirthDate(
+                app::Db(), patientFrame.txtPatInfo[1]->text().trimmed())))
+            member.dtpBday->setDate(*born);
 }
 
 void EntryWindow::cmbType_Click() { memberTypeChosen(); }
-
-void EntryWindow::captionTransmittalFrame()
-{
-    if (claim_record::rules::usesTransmittalCategory())
-        captionTransmittalCategory(cmbType->currentText().trimmed());
-}
-
-void EntryWindow::geDx_EnterCell(int row, int col)
-{
-    if (col < 6 || col > 8 || row < 1 || m_splitMovesRow)
-        return;
-    const bool wasSet = geDx.TextMatrix(row, col) == QLatin1String("X");
-    for (int c = 6; c <= 8; ++c)
-        geDx.setTextMatrix(row, c, QString());
-    geDx.setTextMatrix(row, col, wasSet ? QString() : QStringLiteral("X"));
-}
-
-void EntryWindow::geDx_AfterEdit(int row, int col)
-{
-    // A typed code fills the description when the row has none.
-    if (col != 2 || !geDx.TextMatrix(row, 1).isEmpty() || geDx.TextMatrix(row, 2).isEmpty())
-        return;
-    ICDCodeSearch *icd = app::State().icdSearch;
-    if (!icd)
-        return;
-    if (const auto title = icd->ValidateDiagnosis(app::Db(), geDx.TextMatrix(row, 2).toUpper()))
-        geDx.setTextMatrix(row, 1, *title);
-}
-
-void EntryWindow::cmbPackage_Click(int index)
-{
-    if (!cmbPackage[size_t(index)])
-        return;
-    cmbPackageID[size_t(index)].setCurrentIndex(cmbPackage[size_t(index)].currentIndex());
-    // Past the benefits date a special package takes the place of the case type.
-    if (m_layout.packageChoosesCase &&
-        dtpAdm->date() > app::Settings().BenefitsImplementationDate.date())
-        fraCase->setEnabled(cmbPackageID[0].currentText() == QLatin1String("1"));
-}
 
 void EntryWindow::showEvent(QShowEvent *event)
 {
@@ -542,28 +309,29 @@ void EntryWindow::Form_Load()
         if (const QString user = app::lookups::GetClaimUserID(c, id).trimmed(); !user.isEmpty())
             app::computeChargeWorkTables(c, id, user, !db::isNumericIDNum(id));
     setUpGrids();
-    cmbType->clear();
+    patientFrame.cmbType->clear();
     if (clsBenevantType *types = app::State().memberTypes) {
         const auto &list = types->MemberTypes();
         for (int i = 1; i <= list.Count(); ++i)
-            cmbType->addItem(list.Item(i).Description);
+            patientFrame.cmbType->addItem(list.Item(i).Description);
     }
-    if (cmbType->count() > 0)
-        cmbType->setCurrentIndex(0);
-    DiagnosisCodesFound = false;
-    cmdMedDiag.setEnabled(claim_record::hasDiagnosis(c, id));
+    if (patientFrame.cmbType->count() > 0)
+        patientFrame.cmbType->setCurrentIndex(0);
+    diagnosis.codesFound = false;
+    diagnosis.cmdMedDiag.setEnabled(claim_record::hasDiagnosis(c, id));
     loadPackages();
     LoadInfo(id);
     loadOwnMember();
-    txtFooter.setText(claim_record::footerRemarks(c, id));
-    LoadAdmBenevantType();
+    charges.txtFooter.setText(claim_record::footerRemarks(c, id));
+    member.LoadAdmBenevantType(*this);
     loadOwnPart();
     if (claim_record::rules::usesTransmittalCategory()) {
-        Medic_GetTransmittalCategory(id.trimmed(), cmbType->currentText().trimmed());
-        fraTrans->setVisible(true);
+        member.Medic_GetTransmittalCategory(*this, id.trimmed(),
+                                            patientFrame.cmbType->currentText().trimmed());
+        member.fraTrans->setVisible(true);
     }
     if (!app::Settings().isAllowCashMeds)
-        chkCashMeds->setVisible(false);
+        patientFrame.chkCashMeds->setVisible(false);
     SetTrackingNumberMode();
     setDirty(false);
 }

@@ -12,9 +12,10 @@
 // constructor; and what it does of its own as the protected virtual hooks below (builders,
 // the load's steps, grid events, sign-in, what the save writes, Print). A hook's default is
 // what the windows do alike, or nothing; a rule several windows share is a base function
-// their overrides call. Each window's constructor calls open() first, so that the hooks
+// their overrides call. Each window's constructor calls openClaim() first, so that the hooks
 // that run while the window builds and loads are its own.
 
+#include "claim_entry/EntryWindowPages.h"
 #include "claim_entry/PageControl.h"
 #include "claim_entry/record/ClaimRecord.h"
 #include "claim_entry/record/DoctorRows.h"
@@ -70,6 +71,14 @@ class EntryWindow : public ui::TaskWindow, public entry_pages::Pages
 {
     Q_OBJECT
     Q_PROPERTY(QString IDNum READ IDNum WRITE setIDNum)
+    // The pages build their controls by the window's layout and hooks.
+    friend class entry_pages::PatientFrame;
+    friend class entry_pages::MemberPage;
+    friend class entry_pages::DiagnosisPage;
+    friend class entry_pages::ChargesPage;
+    friend class entry_pages::DoctorsPage;
+    friend class entry_pages::SpecialPage;
+
 public:
     ~EntryWindow() override;
 
@@ -174,9 +183,6 @@ public:
         QString (*totalText)(db::Money);
     };
 
-    // The standard body's layout under a window's name, the base of the windows that have
-    // that body.
-    static Layout standardBody(const char *windowName);
     const Layout &entryLayout() const { return m_layout; }
     claim_record::DoctorGrid doctorGrid() const { return m_layout.storedDoctorGrid; }
 
@@ -185,41 +191,15 @@ public:
     QString IDNum() const;
     void setIDNum(const QString &idNum);
 
-    // The mappers of the option groups.
-    QString GetSex() const;
-    QString GetRelationship() const;
-    QString GetCondition() const;
-    QString GetCase() const;
-    bool GetPTB() const;
-
     // Loading (subsystem of the claim record).
     void LoadInfo(const QString &idNum);
-    void DoctorsGrid_Init();
     void LoadDoctorInfo();
     QString GetCaseType();
-    void GetPatientHistory();
-    void SplitDiagnosisText(QString &text);
-    void SplitDiagnosisWithCodes(QString &text);
-    bool WithICDCode() const;
-    void GetDiagnosisLaterality(const QString &idNum, const QString &diagId, int row);
-    // Shows one line's stored details in the diagnosis grid.
-    void showDiagnosisDetails(int row, const claim_record::DiagnosisDetails &d);
-    void LoadCardiologistInfo();
-    // A doctor of the admission's doctor list into a grid row: code, name and its fees of
-    // `fees` (GetDoctorFees, read once for the grid).
-    void fillListedDoctorRow(const QHash<QString, app::lookups::DoctorFees> &fees, int row,
-                             const QString &docCode, const QString &docName);
-    void GetRVSInfo(bool found);
-    void LoadAdmBenevantType();
-    void Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType);
 
     // Storing: the claim as the controls hold it, for the claim record service
     // (EntryWindow_save.cpp).
     claim_record::ClaimInput claimInput() const;
-    QString transmittalCategoryLetter() const;
 
-    // The case-rate flag set by the split with codes.
-    bool DiagnosisCodesFound = false;
     QString strPTB;
     // Set once Save or Print stored the claim (never by a store that failed).
     bool EntrySaved = false;
@@ -231,95 +211,27 @@ public:
 
     // The pages after the first are built on their first showing (stMed's tab of that
     // number); until then their controls' handles hold what the load writes into them.
-    static constexpr int kDiagnosisPage = 1, kChargesPage = 2, kDoctorsPage = 3, kSpecialPage = 4;
+    static constexpr int kDiagnosisPage = entry_pages::kDiagnosisPage,
+                         kChargesPage = entry_pages::kChargesPage,
+                         kDoctorsPage = entry_pages::kDoctorsPage,
+                         kSpecialPage = entry_pages::kSpecialPage;
     // Builds a page not yet built, sets it up as the opening does and fills it with what was
     // held for it; nothing for a page built already or one this window has not.
     void buildPage(int page) override;
     bool holdsValues() const override { return m_holding; }
     bool pageBuilt(int page) const { return page >= 0 && page < 5 && m_built[size_t(page)]; }
 
-    // Controls. Named as the clerk's screen names them; tests find them by these names.
+    // The patient frame and the pages, each owning its controls.
+    entry_pages::PatientFrame patientFrame;
+    entry_pages::MemberPage member;
+    entry_pages::DiagnosisPage diagnosis{this};
+    entry_pages::ChargesPage charges{this};
+    entry_pages::DoctorsPage doctors{this, this};
+    entry_pages::SpecialPage special{this};
+
+    // The window's own controls. Named as the clerk's screen names them; tests find them by
+    // these names.
     QTabWidget *stMed = nullptr;
-    std::array<QLineEdit *, 10> txtPatInfo{};
-    QSpinBox *UpDownAge = nullptr;
-    QDateEdit *dtpAdm = nullptr;
-    QTimeEdit *dpAdmTime = nullptr;
-    QDateEdit *dtpDcr = nullptr;
-    QTimeEdit *dpDcrTime = nullptr;
-    QGroupBox *fraDays = nullptr;
-    QLabel *lblDays = nullptr;
-    QLineEdit *txtDays = nullptr;
-    QComboBox *cmbType = nullptr;
-    QRadioButton *optPatMale = nullptr;
-    QRadioButton *optPatFemale = nullptr;
-    std::array<QRadioButton *, 4> optRel{};
-    QGroupBox *fraCondition = nullptr;
-    std::array<QRadioButton *, 2> optCondition{};
-    std::array<QRadioButton *, 4> optCase{};
-    QRadioButton *optPTBYes = nullptr;
-    QRadioButton *optPTBNo = nullptr;
-    QCheckBox *chkCashMeds = nullptr;
-    QLineEdit *txtMemNumber = nullptr;
-    std::array<QLineEdit *, 9> txtMember{};
-    QLineEdit *txtEmplrNumber = nullptr;
-    QDateEdit *dtpBday = nullptr;
-    entry_pages::PageControl<QLineEdit> txtAdmDx{this, kDiagnosisPage};
-    entry_pages::PageControl<QLineEdit> txtRVS{this, kDiagnosisPage};
-    entry_pages::PageControl<QLineEdit> txtIllnessCode{this, kDiagnosisPage};
-    entry_pages::PageControl<QLineEdit> txtICDFirst{this, kDiagnosisPage};
-    entry_pages::PageControl<QLineEdit> txtICDSecond{this, kDiagnosisPage};
-    entry_pages::PageControl<QLineEdit> txtICDFirstAddOn{this, kDiagnosisPage};
-    entry_pages::PageControl<QLineEdit> txtICDSecondAddOn{this, kDiagnosisPage};
-    entry_pages::PageControl<ui::GridEntry> geDx{this, kDiagnosisPage};
-    entry_pages::PageControl<ui::GridEntry> geDx2{this, kDiagnosisPage};
-    entry_pages::PageControl<ui::GridEntry> geCharges{this, kChargesPage};
-    entry_pages::PageControl<ui::GridEntry> geDoctors{this, kDoctorsPage};
-    std::array<entry_pages::PageControl<QComboBox>, 2> cmbPackage =
-        entry_pages::pageControls<QComboBox, 2>(this, kSpecialPage);
-    std::array<entry_pages::PageControl<QComboBox>, 2> cmbPackageID =
-        entry_pages::pageControls<QComboBox, 2>(this, kSpecialPage);
-    entry_pages::PageControl<QLineEdit> txtFooter{this, kChargesPage};
-    QGroupBox *fraTrans = nullptr;
-    std::array<QRadioButton *, 3> optOptions{};
-    QLineEdit *txtMedCode = nullptr;
-    QLineEdit *txtMedDescription = nullptr;
-    QPushButton *cmdHelp = nullptr;
-    QPushButton *cmdUpdateBenevant = nullptr;
-    std::array<QRadioButton *, 2> optReferred{};
-    QLineEdit *txtReferringHCI = nullptr;
-    QLineEdit *txtReferringHCIAddress = nullptr;
-    QLineEdit *txtReferralReason = nullptr;
-    std::array<QRadioButton *, 6> optDisposition{};
-    std::array<QRadioButton *, 2> optAccomodation{};
-    std::array<entry_pages::PageControl<QCheckBox>, 8> chkProcedure =
-        entry_pages::pageControls<QCheckBox, 8>(this, kSpecialPage);
-    std::array<entry_pages::PageControl<QLineEdit>, 8> txtProcedures =
-        entry_pages::pageControls<QLineEdit, 8>(this, kSpecialPage);
-    entry_pages::PageControl<QLineEdit> txtZBenefit{this, kSpecialPage};
-    std::array<entry_pages::PageControl<QRadioButton>, 2> optTBDots =
-        entry_pages::pageControls<QRadioButton, 2>(this, kSpecialPage);
-    std::array<entry_pages::PageControl<QDateEdit>, 5> dpABPackage =
-        entry_pages::pageControls<QDateEdit, 5>(this, kSpecialPage);
-    std::array<entry_pages::PageControl<QDateEdit>, 4> dpMCPPackage =
-        entry_pages::pageControls<QDateEdit, 4>(this, kSpecialPage);
-    std::array<entry_pages::PageControl<QCheckBox>, 9> chkEssentialNBCare =
-        entry_pages::pageControls<QCheckBox, 9>(this, kSpecialPage);
-    entry_pages::PageControl<QLineEdit> txtLaboratoryNumber{this, kSpecialPage};
-    std::array<entry_pages::PageControl<QCheckBox>, 3> chkNewbornCP =
-        entry_pages::pageControls<QCheckBox, 3>(this, kSpecialPage);
-    entry_pages::PageControl<QLineEdit> txtFilterCardNo{this, kSpecialPage};
-    entry_pages::PageControl<QLineEdit> txtCataract{this, kSpecialPage};
-    std::array<entry_pages::PageControl<QCheckBox>, 3> optPaidBy =
-        entry_pages::pageControls<QCheckBox, 3>(this, kChargesPage);
-    std::array<entry_pages::PageControl<QCheckBox>, 3> optDocPaidBy =
-        entry_pages::pageControls<QCheckBox, 3>(this, kDoctorsPage);
-    entry_pages::PageControl<QLineEdit> txtTotalDrugs{this, kChargesPage};
-    entry_pages::PageControl<QLineEdit> txtTotalLab{this, kChargesPage};
-    entry_pages::PageControl<QCheckBox> chkRefiled{this, kChargesPage};
-    entry_pages::PageControl<QPushButton> cmdICDSearch{this, kDiagnosisPage};
-    entry_pages::PageControl<QPushButton> cmdMedDiag{this, kDiagnosisPage};
-    entry_pages::PageControl<QPushButton> cmdOrder{this, kDoctorsPage};
-    entry_pages::PageControl<QPushButton> cmdServicesEntry{this, kDoctorsPage};
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdPrint = nullptr;
     // "E-Claims": the online member check; in tracking-number mode it stands in place of
@@ -327,17 +239,13 @@ public:
     QPushButton *cmdChkMDR = nullptr;
     QPushButton *cmdCancel = nullptr;
     // The standard body's own: the filed box, the status line, the charges report, the
-    // command that shows the print frame and the frame's Cancel, the medical-records
-    // procedures, the tracking-number label and the online check's wait frame.
-    QCheckBox *chkFiled = nullptr;
+    // command that shows the print frame and the frame's Cancel, and the online check's wait
+    // frame.
     QLabel *lblStatus = nullptr;
     QPushButton *cmdCharges = nullptr;
     QPushButton *cmdPrintClaim = nullptr;
     QPushButton *Command3 = nullptr;
-    entry_pages::PageControl<QPushButton> Command1{this, kDoctorsPage};
-    QLabel *lblTrackingNumber = nullptr;
     QGroupBox *fraWait = nullptr;
-    QGroupBox *fraCase = nullptr;
     // Print options: paper, sheet, maternity, doctors and tracking number on the form, and
     // the pay texts (their frames shown for client ZVEO only, read for every client).
     QGroupBox *fraPrint = nullptr;
@@ -349,12 +257,6 @@ public:
     std::array<QGroupBox *, 2> ZVEO{};
     std::array<QRadioButton *, 2> optPS{};
     std::array<QRadioButton *, 2> optDC{};
-    // The standard body's pick lists: member, employer, the patient's and the member's
-    // zip codes.
-    QPushButton *cmdMemberList = nullptr;
-    QPushButton *cmdEmployerList = nullptr;
-    QPushButton *cmdFindZip = nullptr;
-    QPushButton *cmdMemFindZip = nullptr;
     // Focus marks of the member and employer boxes and the tab strip (EntryWindow_fields.cpp).
     bool ReturnToEmplrNumber = false;
     bool ReturnToEmployerName = false;
@@ -364,18 +266,27 @@ protected:
     explicit EntryWindow(const Layout &layout, QWidget *parent);
     // Builds the window and opens the claim (CurrentIDNum; a window of its own number waits
     // for it). Each window's constructor calls it first, so that the hooks are its own.
-    void open();
+    void openClaim();
 
     // ---- Hooks: what a window does of its own ---------------------------------------------
     // Building: the member page's confinement frames, the diagnosis page's codes, the
     // charges page under its grid, the doctors page's commands, the special page, the
     // diagnosis grid's set-up. The defaults build what the windows without case rates have.
     virtual void buildConfinementFrames(QWidget * /*page*/, QBoxLayout * /*column*/) {}
-    virtual void buildDiagnosisCodes(QWidget *page, QVBoxLayout *lay);
-    virtual void buildChargesExtras(QWidget *page, QVBoxLayout *lay);
-    virtual void buildDoctorsCommands(QWidget *page, QVBoxLayout *lay);
+    virtual void buildDiagnosisCodes(QWidget *page, QVBoxLayout *lay)
+    {
+        diagnosis.buildCodes(page, lay);
+    }
+    virtual void buildChargesExtras(QWidget *page, QVBoxLayout *lay)
+    {
+        charges.buildFooter(page, lay);
+    }
+    virtual void buildDoctorsCommands(QWidget *page, QVBoxLayout *lay)
+    {
+        doctors.buildCommands(m_layout.servicesCaption, page, lay);
+    }
     virtual QWidget *buildSpecialPage() { return nullptr; }
-    virtual void setUpDiagnosisGrid();
+    virtual void setUpDiagnosisGrid() { diagnosis.setUpGrid(*this); }
     // The window's own commands in the command row, and its own handlers.
     virtual void buildOwnCommands(QBoxLayout * /*buttons*/) {}
     virtual void connectOwnHandlers() {}
@@ -391,7 +302,10 @@ protected:
     virtual void loadPackages() {}
     virtual void loadStoredClaim(bool outPatient);
     virtual void loadFromRecords(bool outPatient);
-    virtual void enableDatePickers(bool outPatient) { SetDatePickersEnabled(outPatient); }
+    virtual void enableDatePickers(bool outPatient)
+    {
+        patientFrame.SetDatePickersEnabled(outPatient);
+    }
     virtual void loadOwnMember() {}
     virtual void loadOwnPart() {}
     // The filed box as the opening shows it (the windows of the standard body's part).
@@ -411,18 +325,18 @@ protected:
     // totals changed and an edit of a charge, the doctors grid's list, key (Enter in a fee
     // column) and edit.
     virtual void diagnosisKeyPress(int /*key*/) {}
-    virtual void diagnosisEdited(int row, int col) { geDx_AfterEdit(row, col); }
+    virtual void diagnosisEdited(int row, int col) { diagnosis.geDx_AfterEdit(row, col); }
     virtual void chargesTotalsChanged() {}
     virtual void chargesEdited(int /*row*/, int /*col*/) {}
     virtual void doctorsListRequest(int /*row*/, int /*col*/) {}
     virtual void doctorsKeyPress(int /*key*/) {}
     virtual void doctorsEdited(int /*row*/, int /*col*/) {}
     // "&Medical Records Diagnosis": the records' diagnoses into the grid.
-    virtual void takeRecordsDiagnoses();
+    virtual void takeRecordsDiagnoses() { diagnosis.takeRecordsDiagnoses(*this); }
     // The member type chosen.
     virtual void memberTypeChosen() {}
     // Enter in the admitting member type's code.
-    virtual void admittingTypeEnter() { txtMedCode_Enter(); }
+    virtual void admittingTypeEnter() { member.txtMedCode_Enter(*this); }
     // The supervisor sign-in of "Update" of the admitting member type.
     virtual bool admittingTypeSignIn();
 
@@ -457,13 +371,8 @@ protected:
     void printFromFrame();
     // The standard body's field focus and keys (EntryWindow_fields.cpp).
     bool standardFieldsFilter(QObject *watched, QEvent *event);
-    // The transmittal category frame captioned by the chosen member type.
-    void captionTransmittalFrame();
     // The button Print stands for until a tracking number is given.
     QPushButton *printButton() const;
-    // A pair of package combos (0, 1) filled with packages, none chosen; one chosen by ID.
-    void fillPackages(int pair, const QVector<claim_record::Package> &packages);
-    bool choosePackage(int pair, const QString &packageId);
 
     void showEvent(QShowEvent *event) override;
     // The standard body's focus and key handling of its fields (EntryWindow_fields.cpp).
@@ -486,24 +395,14 @@ protected:
 
     const Layout m_layout;
     QString m_ownIDNum;
-    // The member number's caption.
-    QLabel *m_memberCaption = nullptr;
 
-    // Page builders (EntryWindow_pages.cpp).
-    QWidget *buildPatientFrame();
-    QWidget *buildMemberPage();
-    QWidget *buildDiagnosisPage();
-    QWidget *buildChargesPage();
-    QWidget *buildDoctorsPage();
+    // Building and connecting the window (EntryWindow.cpp, EntryWindow_pages.cpp).
     void connectHandlers();
     // The handlers of the controls of a page, connected when it is built.
     void connectPage(int page);
     // The rows each grid's set-up gives it.
     int diagnosisRows() const;
     int doctorRows() const;
-    // The caption of a charges line (1-5).
-    static QString chargeCaption(int row);
-    void setUpChargesGrid();
     // The three grids set up for a load (those of pages not yet built when built).
     void setUpGrids();
 
@@ -517,19 +416,12 @@ protected:
     void cmdSave_Click();
     void cmdPrint_Click();
     void cmdCancel_Click();
-    void cmdMedDiag_Click();
-    void cmdOrder_Click();
-    void cmdUpdateBenevant_Click();
-    void cmdHelp_Click();
-    void cmdICDSearch_Click();
-    void cmdServicesEntry_Click();
     void cmdChkMDR_Click();
     void SetTrackingNumberMode();
     QWidget *buildPrintOptions();
     // A page built when first shown comes last in the Tab order: the commands under the
     // pages are put after it again, so that Tab from the page reaches Save.
     void commandsAfterPage(QWidget *content);
-    void txtMedCode_Enter();
     // Stores the window's claim and satellites through the claim record service; false
     // (and a message, shown after the rollback) when it was refused or failed, the window
     // then keeps what the clerk entered. Save checks the confinement days; Print stores
@@ -538,16 +430,9 @@ protected:
     // Tells a refusal and puts the focus on the refused field.
     void showRefusal(const claim_record::Refusal &r);
 
-    // Handlers.
-    void txtPatInfo5_Change();
-    void txtMember3_Change();
     void optRel0_Click();
     void optRel0_Chosen();
-    void txtDays_Change();
     void cmbType_Click();
-    void geDx_EnterCell(int row, int col);
-    void geDx_AfterEdit(int row, int col);
-    void cmbPackage_Click(int index);
     // The standard body's commands (status, charges report, print frame) and, where the
     // window has it, its case-type package.
     void buildStandardCommands(QBoxLayout *buttons);
@@ -555,37 +440,10 @@ protected:
     void cmdPrintClaim_Click();
     void Command3_Click();
     void cmdCharges_Click();
-    void Command1_Click();
     // The print frame stands over the commands that show it while it is open.
     void showPrintFrame(bool shown);
-    // The standard body's grid editing (EntryWindow_grids.cpp).
-    bool recomputesPatientShares() const;
-    void geCharges_TotalsChanged();
-    // Fills code and name of a row from the doctor master; false (row untouched) for a code
-    // the master does not know.
-    bool fillDoctorFromMaster(int row, QString code);
-    QString chooseDoctor(const QString &filter);
-    void clearDoctorRow(int row);
-    // Enter on a doctor's code: an emptied code clears the row, a code is looked up (the
-    // doctor list when the master lacks it); one neither found nor chosen stays as typed.
-    void enterDoctorCode(int row);
-    void geDoctors_ListRequest(int row, int col);
-    void geDoctors_KeyPress(int key);
-    void geDoctors_AfterEdit(int row, int col);
-    void geDx_KeyPress(int key);
-    // The standard body's member and employer look-ups (EntryWindow_fields.cpp).
-    void txtMemNumber_Validate();
-    void txtEmplrNumber_Enter();
     // The rest of the standard body's fields as the clerk types and picks.
     void connectStandardFields();
-    void memberFill();
-    void cmdMemberList_Click();
-    void cmdEmployerList_Click();
-    void cmdFindZip_Click();
-    void cmdMemFindZip_Click();
-    void txtPatInfo5_Enter();
-    void txtMember3_Enter();
-    void UpDownAge_Click(bool up);
     void stMed_Click();
     void stMed_Focus();
     void optRel_Click();
@@ -593,35 +451,10 @@ protected:
     QString chooseZipCode(const QString &filter);
     // The place of a zip code the zip-code component knows, else nothing.
     std::optional<QString> zipLocation(const QString &zipCode) const;
-    // Shows the transmittal category frame for a member type, captioned by it.
-    void captionTransmittalCategory(const QString &memberType);
 
-    void SetDatePickersEnabled(bool outPatient);
-    void SetConfinementDays();
-    void SetChargesTotalLabel();
-    void LoadStoredPatientInfo(bool outPatient);
-    void LoadStoredCharges();
-    void LoadComputedCharges();
-    void LoadStoredDoctors();
-    // A stored doctor line on its grid row: the code, and when there is one its name, the
-    // fees above zero (actual, insurer's, patient's), the services and the date.
-    void showStoredDoctor(int row, const QString &code, const QString &name,
-                          const std::array<db::Money, 3> &fees, const QString &services,
-                          const QDate &date);
-    void LoadNewPatientInfo(bool outPatient);
-    void LoadListedDoctors(bool outPatient, bool fromOrder);
-    void loadMemberBoxes(bool found, bool outPatientNew, bool newClaim);
-    // Chooses the member type of its number (from 1); one the list lacks chooses none and is
-    // kept for the save.
-    void showMemberType(int type);
     int m_keptMemberType = 0;
     // Stored diagnosis lines the grid does not show, by line number, saved again as stored.
     QHash<int, claim_record::DiagnosisInput> m_keptDiagnoses;
-    void setDischargePickers(const QDateTime &date, const QDateTime &time);
-    // An out-patient visit's discharge pickers from its record's start and end.
-    void setVisitEnd(const QDateTime &began, const QDateTime &ended);
-
-    void finishSplit(int n, bool endsWithSeparator);
 
     // The screen (EntryWindow_screen.cpp): a page or column that scrolls, the focus that
     // scrolls to its control, the opening size, and the changes that make the window dirty.
@@ -643,5 +476,4 @@ protected:
     bool m_watching = false;
 
     bool m_shownNotes = false;
-    bool m_splitMovesRow = false;
 };

@@ -31,14 +31,15 @@ void EntryWindow::buildStandardCommands(QBoxLayout *buttons)
     if (m_layout.benefitPackage) {
         auto *caseType =
             ui::named<QLabel>(this, QStringLiteral("Label1(6)"), QStringLiteral("Case Type"));
-        cmbPackage[0] = ui::named<QComboBox>(this, QStringLiteral("cmbPackage"));
-        cmbPackage[0]->setMinimumContentsLength(16);
-        cmbPackage[0]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        cmbPackageID[0] = ui::named<QComboBox>(this, QStringLiteral("cmbPackageID"));
-        cmbPackageID[0]->hide();
-        caseType->setBuddy(cmbPackage[0]);
+        special.cmbPackage[0] = ui::named<QComboBox>(this, QStringLiteral("cmbPackage"));
+        special.cmbPackage[0]->setMinimumContentsLength(16);
+        special.cmbPackage[0]->setSizeAdjustPolicy(
+            QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        special.cmbPackageID[0] = ui::named<QComboBox>(this, QStringLiteral("cmbPackageID"));
+        special.cmbPackageID[0]->hide();
+        caseType->setBuddy(special.cmbPackage[0]);
         buttons->addWidget(caseType);
-        buttons->addWidget(cmbPackage[0]);
+        buttons->addWidget(special.cmbPackage[0]);
     }
     // The maternity package is chosen on the window; the print frame's #1 reads it.
     chkMaternity->setParent(this);
@@ -59,7 +60,8 @@ void EntryWindow::buildStandardCommands(QBoxLayout *buttons)
 void EntryWindow::chkFiled_Click()
 {
     // Only the clerk's click stores the mark; what the opening shows stores nothing.
-    if (!claim_record::updatePatientFiledStatus(app::Db(), IDNum(), chkFiled->isChecked()))
+    if (!claim_record::updatePatientFiledStatus(app::Db(), IDNum(),
+                                                patientFrame.chkFiled->isChecked()))
         tell(QStringLiteral("The filed mark was not kept: admission %1 has no saved claim yet. "
                             "Please save the claim first.")
                  .arg(IDNum().trimmed()),
@@ -100,13 +102,6 @@ void EntryWindow::cmdCharges_Click()
     app::clearCharges(app::Db(), IDNum(), user);
 }
 
-void EntryWindow::Command1_Click()
-{
-    frmProcedures viewer(this);
-    viewer.IDNum = IDNum();
-    ui::ModalHost::exec(viewer);
-}
-
 void EntryWindow::printFromFrame()
 {
     if (!storeForPrint())
@@ -120,10 +115,10 @@ void EntryWindow::printFromFrame()
 void EntryWindow::loadFiledMarks()
 {
     showFiledBox();
-    cmbPackage_Click(0);
+    special.cmbPackage_Click(*this, 0);
     lblStatus->clear();
     stMed->setCurrentIndex(0);
-    txtDays_Change();
+    patientFrame.txtDays_Change();
 }
 
 void EntryWindow::showFiledBox()
@@ -131,10 +126,10 @@ void EntryWindow::showFiledBox()
     db::Connection &c = app::Db();
     // The box shows the claim's transmittal tag (the filed flag without a stored claim);
     // setting it here stores nothing, only the clerk's click does.
-    chkFiled->setChecked(app::lookups::IsClaimFiled(c, IDNum().trimmed()));
+    patientFrame.chkFiled->setChecked(app::lookups::IsClaimFiled(c, IDNum().trimmed()));
     if (const auto tags = claim_record::claimTags(c, IDNum())) {
-        chkFiled->setChecked(tags->inTransmittal);
+        patientFrame.chkFiled->setChecked(tags->inTransmittal);
         if (m_layout.refiledBox)
-            chkRefiled.setChecked(tags->refiled);
+            charges.chkRefiled.setChecked(tags->refiled);
     }
 }

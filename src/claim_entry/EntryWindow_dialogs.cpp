@@ -1,5 +1,5 @@
-// The entry window's dialogs: medical-records diagnoses, ICD-10 search, doctor order,
-// doctors' services, member-type picker, and the online member check.
+// The entry window's online member check and the tracking-number mode it sets (the pages'
+// own dialogs are theirs).
 #include "claim_entry/EntryWindow.h"
 
 #include "claim_entry/EntryDialogsDb.h"
@@ -26,88 +26,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-void EntryWindow::cmdMedDiag_Click() { takeRecordsDiagnoses(); }
-
-void EntryWindow::takeRecordsDiagnoses()
-{
-    frmDiagnosis viewer(this);
-    viewer.IDNum = IDNum();
-    ui::ModalHost::exec(viewer);
-    if (!WithICDCode())
-        for (int r = 1; r <= 5; ++r)
-            geDx->setTextMatrix(r, 2, viewer.ICD(r));
-    if (!claim_record::rules::skipsPatientHistory()) {
-        QString text = viewer.Diag1();
-        if (claim_record::rules::splitsDiagnosisCodes())
-            SplitDiagnosisWithCodes(text);
-        else
-            SplitDiagnosisText(text);
-    }
-    if (claim_record::rules::rereadsPatientHistory())
-        GetPatientHistory();
-    setDirty();
-}
-
-void EntryWindow::cmdICDSearch_Click()
-{
-    frmICDSearch search(this);
-    ui::ModalHost::exec(search);
-    if (!search.Valid())
-        return;
-    // The code goes into the diagnosis row the clerk is on (the first row when none).
-    const int row = geDx->Row() >= 1 ? geDx->Row() : 1;
-    geDx->setTextMatrix(row, 2, search.ICDCode());
-    const QString stored = entry_dialogs::icdDescription(app::Db(), search.ICDCode());
-    if (m_layout.icdPickKeepsTitle) {
-        geDx->setTextMatrix(row, 1, stored.isEmpty() ? search.Description() : stored);
-    } else {
-        // The stored description only, and the grid goes on at row 5.
-        geDx->setTextMatrix(row, 1, stored);
-        geDx->setRow(5);
-    }
-    setDirty();
-}
-
-void EntryWindow::cmdOrder_Click()
-{
-    frmDoctorType order(this);
-    order.IDNum = IDNum();
-    ui::ModalHost::exec(order);
-    // Rebuilt from the stored doctors whether or not the order was changed.
-    geDoctors->Clear();
-    DoctorsGrid_Init();
-    LoadDoctorInfo();
-    setDirty();
-}
-
-void EntryWindow::cmdServicesEntry_Click()
-{
-    frmDoctorServices services(this);
-    services.IDNum = txtPatInfo[0]->text();
-    services.GrdDoctors = geDoctors;
-    ui::ModalHost::exec(services);
-    setDirty();
-}
-
-void EntryWindow::cmdHelp_Click()
-{
-    frmMedType picker(this);
-    ui::ModalHost::exec(picker);
-    if (picker.VLDACode().trimmed().isEmpty())
-        return;
-    txtMedCode->setText(picker.VLDACode());
-    txtMedDescription->setText(picker.VLDADescription());
-    cmdUpdateBenevant_Click();
-}
-
 void EntryWindow::SetTrackingNumberMode()
 {
     const bool tracking = app::Settings().ActivatePhase1_2 && m_layout.trackingNumbers;
     OnlineCheckWait::frame(this);
     cmdChkMDR->setVisible(tracking);
     printButton()->setVisible(!tracking);
-    if (lblTrackingNumber)
-        lblTrackingNumber->setVisible(tracking);
+    if (member.lblTrackingNumber)
+        member.lblTrackingNumber->setVisible(tracking);
     // The insurer's tracking number always prints once the online check gave it.
     chkprintTrackingNumberForm2->setChecked(m_layout.trackingNumbers);
     chkprintTrackingNumberForm2->setEnabled(!tracking);
@@ -122,21 +48,21 @@ void EntryWindow::SetTrackingNumberMode()
 
 void EntryWindow::cmdChkMDR_Click()
 {
-    if (txtDays->text().trimmed().isEmpty()) {
+    if (patientFrame.txtDays->text().trimmed().isEmpty()) {
         tell(QStringLiteral("Please check (Confinement Days)!"), QStringLiteral("MESSAGE"),
              ui::Icon::Information);
         return;
     }
     claim_record::OnlineCheckInput input;
-    input.memberNumber = txtMemNumber->text();
-    input.totalActualCharges = geCharges->TextMatrix(6, 1);
-    input.totalClaim = geCharges->TextMatrix(6, 2);
+    input.memberNumber = member.txtMemNumber->text();
+    input.totalActualCharges = charges.geCharges->TextMatrix(6, 1);
+    input.totalClaim = charges.geCharges->TextMatrix(6, 2);
     input.hospitalCode = app::Settings().HospitalCode;
     const clsBenevant *claims = app::State().claims;
     input.hospitalName = claims && !claims->HospitalInfo.HospitalName.isEmpty()
                              ? claims->HospitalInfo.HospitalName
                              : app::Settings().Company;
-    input.admissionNumber = txtPatInfo[0]->text();
+    input.admissionNumber = patientFrame.txtPatInfo[0]->text();
     input.user = clsMemberCheck::identityOf(app::State().login.get());
     claim_record::OnlineCheckOutcome outcome;
     {

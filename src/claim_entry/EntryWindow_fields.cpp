@@ -1,7 +1,8 @@
-// The standard body's patient, member and employer boxes as the clerk types and picks:
-// look-ups of a member or employer by number, the pick lists, the place name of a zip code,
-// the focus marks that send the clerk back to the employer's boxes, the age arrows and the
-// tab strip that gives its page's first field the focus.
+// The standard body's fields as the clerk types and picks: their handlers connected (the
+// member page's look-ups and lists are its own), the place name of a zip code, the focus
+// marks that send the clerk back to the employer's boxes, the age arrows and the tab strip
+// that gives its page's first field the focus.
+#include "claim_entry/EntryPageParts.h"
 #include "claim_entry/EntryWindow.h"
 
 #include "claim_entry/record/ClaimRecordDb.h"
@@ -39,74 +40,54 @@ bool isEnter(const QKeyEvent *k)
            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
 }
 
-// What a pick list of a list component gave, empty when the clerk chose none.
-QString pick(QWidget *parent, const QString &list, const QString &caption, const QString &result,
-             const QList<std::pair<QString, QString>> &inputs)
-{
-    app::WindowRequest r;
-    r.window = list;
-    r.caption = caption;
-    r.parent = parent;
-    for (const auto &[name, value] : inputs)
-        r.set(name, value);
-    return app::WindowDispatch::open(r).values.value(result).toString();
-}
-
 } // namespace
+
+using entry_pages::pick;
 
 void EntryWindow::connectStandardFields()
 {
-    bind(txtMemNumber, &QLineEdit::editingFinished, &EntryWindow::txtMemNumber_Validate);
-    bind(txtEmplrNumber, &QLineEdit::returnPressed, &EntryWindow::txtEmplrNumber_Enter);
-    for (QPushButton *b : {cmdMemberList, cmdEmployerList, cmdFindZip, cmdMemFindZip})
-        b->setAutoDefault(false);
-    bind(cmdMemberList, &QPushButton::clicked, &EntryWindow::cmdMemberList_Click);
-    bind(cmdEmployerList, &QPushButton::clicked, &EntryWindow::cmdEmployerList_Click);
-    bind(cmdFindZip, &QPushButton::clicked, &EntryWindow::cmdFindZip_Click);
-    bind(cmdMemFindZip, &QPushButton::clicked, &EntryWindow::cmdMemFindZip_Click);
-    bind(txtPatInfo[5], &QLineEdit::returnPressed, &EntryWindow::txtPatInfo5_Enter);
-    bind(txtMember[3], &QLineEdit::returnPressed, &EntryWindow::txtMember3_Enter);
-    bind(txtMember[6], &QLineEdit::returnPressed, [this] { stMed->setCurrentIndex(1); });
+    member.connectStandardFields(*this);
+    patientFrame.cmdFindZip->setAutoDefault(false);
+    bind(patientFrame.cmdFindZip, &QPushButton::clicked,
+         [this] { patientFrame.cmdFindZip_Click(*this); });
+    bind(patientFrame.txtPatInfo[5], &QLineEdit::returnPressed,
+         [this] { patientFrame.txtPatInfo5_Enter(*this); });
     bind(stMed, &QTabWidget::currentChanged, &EntryWindow::stMed_Click);
-    for (QRadioButton *b : optRel)
+    for (QRadioButton *b : patientFrame.optRel)
         bind(b, &QRadioButton::clicked, &EntryWindow::optRel_Click);
     // Names, addresses and numbers are typed in capitals; the member's zip code in digits.
     for (int i : {1, 2, 3, 4, 5, 7, 8, 9})
-        ui::typeInCapitals(txtPatInfo[size_t(i)]);
-    ui::typeInCapitals(txtMemNumber);
-    for (int i : {0, 1, 2, 5, 6, 7, 8})
-        ui::typeInCapitals(txtMember[size_t(i)]);
-    txtMember[3]->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]*")), txtMember[3]));
+        ui::typeInCapitals(patientFrame.txtPatInfo[size_t(i)]);
     // The age arrows step the age box itself; the spin box only catches the clicks.
-    UpDownAge->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    UpDownAge->setRange(-1, 1);
-    UpDownAge->setValue(0);
-    UpDownAge->setFixedWidth(UpDownAge->sizeHint().height());
-    bind(UpDownAge, &QSpinBox::valueChanged, [this](int v) {
+    patientFrame.UpDownAge->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    patientFrame.UpDownAge->setRange(-1, 1);
+    patientFrame.UpDownAge->setValue(0);
+    patientFrame.UpDownAge->setFixedWidth(patientFrame.UpDownAge->sizeHint().height());
+    bind(patientFrame.UpDownAge, &QSpinBox::valueChanged, [this](int v) {
         if (v == 0)
             return;
         {
-            const QSignalBlocker quiet(UpDownAge);
-            UpDownAge->setValue(0);
+            const QSignalBlocker quiet(patientFrame.UpDownAge);
+            patientFrame.UpDownAge->setValue(0);
         }
-        UpDownAge_Click(v > 0);
+        patientFrame.UpDownAge_Click(v > 0);
     });
     // Focus events of the boxes, the marks' buttons, the options and the tab strip.
     QList<QWidget *> watched;
-    for (QLineEdit *e : txtPatInfo)
+    for (QLineEdit *e : patientFrame.txtPatInfo)
         watched << e;
-    for (QLineEdit *e : txtMember)
+    for (QLineEdit *e : member.txtMember)
         watched << e;
     // (The admission diagnosis box is watched once its page is built.)
-    watched << txtMemNumber << txtEmplrNumber << cmdEmployerList << stMed->tabBar() << cmbType;
-    for (QRadioButton *b : optRel)
+    watched << member.txtMemNumber << member.txtEmplrNumber << member.cmdEmployerList
+            << stMed->tabBar() << patientFrame.cmbType;
+    for (QRadioButton *b : patientFrame.optRel)
         watched << b;
-    for (QRadioButton *b : optCondition)
+    for (QRadioButton *b : patientFrame.optCondition)
         watched << b;
-    for (QRadioButton *b : optCase)
+    for (QRadioButton *b : patientFrame.optCase)
         watched << b;
-    watched << optPTBYes << optPTBNo;
+    watched << patientFrame.optPTBYes << patientFrame.optPTBNo;
     for (QWidget *w : watched)
         w->installEventFilter(this);
 }
@@ -127,25 +108,28 @@ bool EntryWindow::standardFieldsFilter(QObject *watched, QEvent *event)
                 if (box->hasFocus())
                     box->selectAll();
             });
-            if (box == txtMember[6]) {
+            if (box == member.txtMember[6]) {
                 const bool back = ReturnToEmployerName;
                 ReturnToEmployerName = false;
                 if (back)
-                    QTimer::singleShot(0, txtMember[5], [this] { txtMember[5]->setFocus(); });
+                    QTimer::singleShot(0, member.txtMember[5],
+                                       [this] { member.txtMember[5]->setFocus(); });
             }
-        } else if (watched == cmdEmployerList) {
+        } else if (watched == member.cmdEmployerList) {
             // Tabbing on from the employer number comes back to it once a member was found; a
             // mouse click still opens the list.
             if (ReturnToEmplrNumber && reason != Qt::MouseFocusReason)
-                QTimer::singleShot(0, txtEmplrNumber, [this] { txtEmplrNumber->setFocus(); });
+                QTimer::singleShot(0, member.txtEmplrNumber,
+                                   [this] { member.txtEmplrNumber->setFocus(); });
         } else if (watched == stMed->tabBar()) {
             guard([this] { stMed_Focus(); });
-        } else if (std::find(optRel.begin(), optRel.end(), watched) != optRel.end()) {
+        } else if (std::find(patientFrame.optRel.begin(), patientFrame.optRel.end(), watched) !=
+                   patientFrame.optRel.end()) {
             guard([this] { optRel_Click(); });
         }
         return false;
     }
-    if (event->type() == QEvent::KeyPress && watched == cmbType) {
+    if (event->type() == QEvent::KeyPress && watched == patientFrame.cmbType) {
         // The member type comes from the list only: a typed character neither searches the
         // list nor opens it; Enter moves on as Tab does.
         const auto *k = static_cast<QKeyEvent *>(event);
@@ -173,149 +157,10 @@ std::optional<QString> EntryWindow::zipLocation(const QString &zipCode) const
     return place;
 }
 
-void EntryWindow::memberFill()
-{
-    loadMemberBoxes(true, false, false);
-    if (const auto place = zipLocation(txtMember[3]->text()))
-        txtMember[4]->setText(*place);
-}
-
-void EntryWindow::txtMemNumber_Validate()
-{
-    clsBenevant *claims = app::State().claims;
-    if (!claims)
-        return;
-    if (claims->Member.Load(app::Db(), txtMemNumber->text())) {
-        memberFill();
-        txtEmplrNumber->setFocus();
-        ReturnToEmplrNumber = true;
-        return;
-    }
-    dtpBday->setFocus();
-    // A member not found is not the patient's: what the boxes held of another goes, unless
-    // the patient is the member.
-    if (!optRel[0]->isChecked())
-        for (int i = 0; i <= 4; ++i)
-            txtMember[size_t(i)]->clear();
-}
-
-void EntryWindow::cmdMemberList_Click()
-{
-    const clsBenevantType *types = app::State().memberTypes;
-    const int position = cmbType->currentIndex() + 1;
-    const QString typeId = types && position >= 1 && position <= types->MemberTypes().Count()
-                               ? QString::number(types->MemberTypes().Item(position).TypeID)
-                               : QString::number(position);
-    const QString chosen =
-        pick(this, QStringLiteral("clsMemberList"), QStringLiteral("Member List"),
-             QStringLiteral("MemberNumber"),
-             {{QStringLiteral("Filter"), QString()}, {QStringLiteral("TypeID"), typeId}});
-    if (chosen.isEmpty()) {
-        cmdMemberList->setFocus();
-        return;
-    }
-    clsBenevant *claims = app::State().claims;
-    if (claims && claims->Member.Load(app::Db(), chosen)) {
-        memberFill();
-        // The focus may go back to the employer number, as a found number sends it.
-        if (m_layout.memberPickReturnsToEmployer)
-            ReturnToEmplrNumber = true;
-    }
-}
-
-void EntryWindow::txtEmplrNumber_Enter()
-{
-    ReturnToEmployerName = true;
-    if (txtEmplrNumber->text().isEmpty())
-        return;
-    if (const auto e = claim_record::employerNameAndAddress(app::Db(), txtEmplrNumber->text())) {
-        txtMember[5]->setText(e->first);
-        txtMember[6]->setText(e->second);
-        txtMember[6]->setFocus();
-    } else {
-        txtMember[5]->clear();
-        txtMember[6]->clear();
-        txtMember[5]->setFocus();
-    }
-}
-
-void EntryWindow::cmdEmployerList_Click()
-{
-    const QString chosen =
-        pick(this, QStringLiteral("clsEmployerList"), QStringLiteral("Employer List"),
-             QStringLiteral("EmployerNumber"), {});
-    if (chosen.isEmpty()) {
-        cmdEmployerList->setFocus();
-        return;
-    }
-    if (const auto e = claim_record::employerNameAndAddress(app::Db(), chosen)) {
-        txtEmplrNumber->setText(chosen);
-        txtMember[5]->setText(e->first);
-        txtMember[6]->setText(e->second);
-    }
-}
-
 QString EntryWindow::chooseZipCode(const QString &filter)
 {
     return pick(this, QStringLiteral("clsZipCodeList"), QStringLiteral("Zip Code List"),
                 QStringLiteral("ZipCode"), {{QStringLiteral("Filter"), filter}});
-}
-
-void EntryWindow::cmdFindZip_Click()
-{
-    const QString chosen = chooseZipCode(txtPatInfo[5]->text().trimmed());
-    if (chosen.isEmpty())
-        return;
-    txtPatInfo[5]->setText(chosen);
-    if (const auto place = zipLocation(chosen)) {
-        txtPatInfo[6]->setText(*place);
-        focusNextChild();
-    }
-}
-
-void EntryWindow::cmdMemFindZip_Click()
-{
-    const QString chosen = chooseZipCode(QString());
-    if (chosen.isEmpty())
-        return;
-    txtMember[3]->setText(chosen);
-    if (const auto place = zipLocation(chosen))
-        txtMember[4]->setText(*place);
-}
-
-void EntryWindow::txtPatInfo5_Enter()
-{
-    if (const auto place = zipLocation(txtPatInfo[5]->text())) {
-        txtPatInfo[6]->setText(*place);
-        // Two places on, past the list button (the window moves on from a text box only).
-        focusNextChild();
-        focusNextChild();
-        return;
-    }
-    cmdFindZip_Click();
-}
-
-void EntryWindow::txtMember3_Enter()
-{
-    if (const auto place = zipLocation(txtMember[3]->text()))
-        txtMember[4]->setText(*place);
-    else
-        cmdMemFindZip_Click();
-    txtEmplrNumber->setFocus();
-    ReturnToEmplrNumber = true;
-}
-
-void EntryWindow::UpDownAge_Click(bool up)
-{
-    // The age as the number its text begins with.
-    const QString text = txtPatInfo[7]->text().trimmed();
-    int digits = 0;
-    while (digits < text.size() && text.at(digits).isDigit())
-        ++digits;
-    const long long age = digits > 0 ? text.left(std::min(digits, 9)).toLongLong() : 0;
-    if (!up && age <= 0)
-        return;
-    txtPatInfo[7]->setText(QString::number(up ? age + 1 : age - 1));
 }
 
 void EntryWindow::stMed_Click()
@@ -333,20 +178,20 @@ void EntryWindow::stMed_Focus()
     }
     switch (stMed->currentIndex()) {
     case 0:
-        if (txtMemNumber->isEnabled())
-            txtMemNumber->setFocus();
+        if (member.txtMemNumber->isEnabled())
+            member.txtMemNumber->setFocus();
         break;
     case 1:
-        if (txtAdmDx->isEnabled())
-            txtAdmDx->setFocus();
+        if (diagnosis.txtAdmDx->isEnabled())
+            diagnosis.txtAdmDx->setFocus();
         break;
     case 2:
-        if (geCharges->isEnabled())
-            geCharges->setFocus();
+        if (charges.geCharges->isEnabled())
+            charges.geCharges->setFocus();
         break;
     case 3:
-        if (geDoctors->isEnabled())
-            geDoctors->setFocus();
+        if (doctors.geDoctors->isEnabled())
+            doctors.geDoctors->setFocus();
         break;
     default:
         break;
@@ -355,18 +200,6 @@ void EntryWindow::stMed_Focus()
 
 void EntryWindow::optRel_Click()
 {
-    if (optRel[0]->isChecked())
+    if (patientFrame.optRel[0]->isChecked())
         optRel0_Click();
-}
-
-void EntryWindow::captionTransmittalCategory(const QString &memberType)
-{
-    fraTrans->setVisible(true);
-    fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
-    if (memberType == QLatin1String("SSS"))
-        optOptions[2]->setText(QStringLiteral("Self Employed"));
-    else if (memberType == QLatin1String("GSIS"))
-        optOptions[2]->setText(QStringLiteral("Indigent"));
-    else
-        fraTrans->setVisible(false);
 }

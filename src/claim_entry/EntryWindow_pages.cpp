@@ -1,4 +1,5 @@
-// The controls of the entry windows, page by page (the case-rate window's own in
+// The print frame, the text boxes' column widths and the pages built on their first showing
+// (the patient frame and the pages build their own controls; the case-rate window's own in
 // frmEntryACR_pages.cpp).
 #include "claim_entry/EntryPageParts.h"
 #include "claim_entry/EntryWindow.h"
@@ -7,7 +8,6 @@
 
 #include "platform/db/Connection.h"
 #include "platform/ui/AmountEdit.h"
-#include "platform/ui/ColumnLimit.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/GridEntry.h"
 #include "platform/ui/KeyConventions.h"
@@ -37,371 +37,28 @@ using entry_pages::optionRow;
 using entry_pages::shortDate;
 using entry_pages::timePicker;
 
-QWidget *EntryWindow::buildPatientFrame()
-{
-    auto *box = frame(this, QStringLiteral("fraPatient"), QStringLiteral("Patient Information"));
-    ui::FormLayout form(box);
-    // Rows close together: the whole column shows on a 768-line screen.
-    form.layout()->setVerticalSpacing(2);
-    const QStringList captions = {QStringLiteral("&Admission No."),
-                                  QStringLiteral("&Hospital No."),
-                                  QStringLiteral("&Last Name"),
-                                  QStringLiteral("Street"),
-                                  QStringLiteral("&Barangay"),
-                                  QStringLiteral("&Zip Code"),
-                                  QString(),
-                                  QStringLiteral("A&ge"),
-                                  QStringLiteral("&First Name"),
-                                  QStringLiteral("Middle Name")};
-    for (int i : {0, 1, 2, 8, 9, 3, 4, 5, 6}) {
-        if (i == 5 && m_layout.pickLists) {
-            // The standard body picks the zip code from its list beside the box.
-            txtPatInfo[5] = named<QLineEdit>(box, arrayName(QStringLiteral("txtPatInfo"), 5));
-            cmdFindZip =
-                named<QPushButton>(box, QStringLiteral("cmdFindZip"), QStringLiteral("..."));
-            form.addControls(captions[5], {txtPatInfo[5], cmdFindZip});
-            continue;
-        }
-        txtPatInfo[size_t(i)] =
-            form.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtPatInfo"), i));
-    }
-    txtPatInfo[0]->setReadOnly(true);
-    // The age with its up-down beside it.
-    txtPatInfo[7] = named<QLineEdit>(box, arrayName(QStringLiteral("txtPatInfo"), 7));
-    UpDownAge = named<QSpinBox>(box, QStringLiteral("UpDownAge"));
-    UpDownAge->setRange(0, 150);
-    form.addControls(captions[7], {txtPatInfo[7], UpDownAge});
-    // Each moment's date and time on one row, so that the whole frame shows on a small screen.
-    const auto moment = [&](const QString &dateCaption, QDateEdit *date, const QString &timeCaption,
-                            QTimeEdit *time) {
-        auto *timeLabel = new QLabel(timeCaption, box);
-        timeLabel->setBuddy(time);
-        form.addControls(dateCaption, {date, timeLabel, time});
-    };
-    dtpAdm = shortDate(box, QStringLiteral("dtpAdm"));
-    dpAdmTime = timePicker(box, QStringLiteral("dpAdmTime"));
-    moment(QStringLiteral("Date Admi&tted"), dtpAdm, QStringLiteral("T&ime Admitted"), dpAdmTime);
-    dtpDcr = shortDate(box, QStringLiteral("dtpDcr"));
-    dpDcrTime = timePicker(box, QStringLiteral("dpDcrTime"));
-    moment(QStringLiteral("Date &Discharged"), dtpDcr, QStringLiteral("Time Discharged"),
-           dpDcrTime);
-    fraDays = frame(box, QLatin1String(m_layout.daysFrame), QStringLiteral("   Conf."));
-    auto *daysLay = new QHBoxLayout(fraDays);
-    lblDays = named<QLabel>(fraDays, QLatin1String(m_layout.daysLabel), QStringLiteral("Days"));
-    txtDays = named<QLineEdit>(fraDays, QStringLiteral("txtDays"));
-    if (m_layout.daysDigitsOnly) // digits and one full stop, the rest of a key is dropped
-        txtDays->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), txtDays));
-    daysLay->addWidget(lblDays);
-    daysLay->addWidget(txtDays);
-    form.addWide(fraDays);
-    cmbType = form.add<QComboBox>(QStringLiteral("T&ype"), QStringLiteral("cmbType"));
-
-    auto *sex = frame(box, QStringLiteral("fraSex"), QStringLiteral("Sex"));
-    auto *sexLay = new QHBoxLayout(sex);
-    optPatMale = named<QRadioButton>(sex, QStringLiteral("optPatMale"), QStringLiteral("Male"));
-    optPatFemale =
-        named<QRadioButton>(sex, QStringLiteral("optPatFemale"), QStringLiteral("Female"));
-    sexLay->addWidget(optPatMale);
-    sexLay->addWidget(optPatFemale);
-    auto *rel = frame(box, QStringLiteral("fraRelationship"), QStringLiteral("&Relationship"));
-    optionRow(rel, optRel, QStringLiteral("optRel"),
-              {QLatin1String(m_layout.firstRelationship), QStringLiteral("Spouse"),
-               QStringLiteral("Child"), QStringLiteral("Parent")});
-    fraCondition = frame(box, QStringLiteral("fraCondition"), QStringLiteral("Co&ndition"));
-    optionRow(fraCondition, optCondition, QStringLiteral("optCondition"),
-              {QStringLiteral("Discharged"), QStringLiteral("Expired")});
-    auto *cs = frame(box, QStringLiteral("fraCase"), QLatin1String(m_layout.caseCaption));
-    fraCase = cs;
-    optionRow(cs, optCase, QStringLiteral("optCase"),
-              {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
-    auto *ptb = frame(box, QStringLiteral("fraPTB"), QStringLiteral("PTB"));
-    auto *ptbLay = new QHBoxLayout(ptb);
-    optPTBYes = named<QRadioButton>(ptb, QStringLiteral("optPTBYes"), QStringLiteral("Yes"));
-    optPTBNo = named<QRadioButton>(ptb, QStringLiteral("optPTBNo"), QStringLiteral("No"));
-    chkCashMeds =
-        named<QCheckBox>(ptb, QStringLiteral("chkCashMeds"), QStringLiteral("Cash Meds."));
-    ptbLay->addWidget(optPTBYes);
-    ptbLay->addWidget(optPTBNo);
-    ptbLay->addWidget(chkCashMeds);
-    // The option frames two by two, so that they and the filed mark show without scrolling.
-    // The case-rate window's pages take the width: its frames stay one under the other.
-    auto *options = new QWidget(box);
-    auto *grid = new QGridLayout(options);
-    grid->setContentsMargins(0, 0, 0, 0);
-    const int across = m_layout.optionsTwoByTwo ? 1 : 0;
-    grid->addWidget(sex, 0, 0);
-    grid->addWidget(fraCondition, 1 - across, across);
-    grid->addWidget(rel, 2 - across, 0, 1, 2);
-    grid->addWidget(cs, 3 - across, 0);
-    grid->addWidget(ptb, 4 - 2 * across, across);
-    form.addWide(options);
-    if (m_layout.filedBox) {
-        chkFiled =
-            named<QCheckBox>(box, QStringLiteral("chkFiled"), QStringLiteral("Already Filed"));
-        form.addWide(chkFiled);
-    }
-    return box;
-}
-
-QWidget *EntryWindow::buildMemberPage()
-{
-    // Two columns, so that the page fits the height of a small screen: the member and the
-    // employer; the confinement's accommodation, disposition and referral.
-    auto *page = new QWidget(this);
-    auto *columns = new QHBoxLayout(page);
-    auto *lay = new QVBoxLayout;
-    auto *other = new QVBoxLayout;
-    columns->addLayout(lay);
-    columns->addLayout(other);
-    auto *mem = frame(page, QStringLiteral("fraMember"), QStringLiteral("Member Information"));
-    ui::FormLayout mf(mem);
-    const bool lists = m_layout.pickLists;
-    if (lists) {
-        // The standard body's member, zip-code and employer lists stand beside their
-        // boxes.
-        txtMemNumber = named<QLineEdit>(mem, QStringLiteral("txtMemNumber"));
-        cmdMemberList =
-            named<QPushButton>(mem, QStringLiteral("cmdMemberList"), QStringLiteral("..."));
-        m_memberCaption =
-            mf.addControls(QLatin1String(m_layout.memberCaption), {txtMemNumber, cmdMemberList});
-        if (m_layout.memberCaptionName)
-            m_memberCaption->setObjectName(QLatin1String(m_layout.memberCaptionName));
-    } else {
-        txtMemNumber =
-            mf.add<QLineEdit>(QStringLiteral("Valdunia #"), QStringLiteral("txtMemNumber"));
-    }
-    const QStringList captions = {QStringLiteral("Last Name"),
-                                  QStringLiteral("Street"),
-                                  QStringLiteral("Barangay"),
-                                  QStringLiteral("Zip Code"),
-                                  QString(),
-                                  QStringLiteral("Employer's Name"),
-                                  QStringLiteral("Employer's Address"),
-                                  QStringLiteral("First Name"),
-                                  QStringLiteral("Middle Name")};
-    for (int i : {0, 7, 8, 1, 2, 3, 4}) {
-        if (i == 3 && lists) {
-            txtMember[3] = named<QLineEdit>(mem, arrayName(QStringLiteral("txtMember"), 3));
-            cmdMemFindZip =
-                named<QPushButton>(mem, QStringLiteral("cmdMemFindZip"), QStringLiteral("..."));
-            mf.addControls(captions[3], {txtMember[3], cmdMemFindZip});
-            continue;
-        }
-        txtMember[size_t(i)] =
-            mf.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtMember"), i));
-    }
-    dtpBday = shortDate(mem, QStringLiteral("dtpBday"));
-    mf.addRow(QStringLiteral("Birthdate"), dtpBday);
-    lay->addWidget(mem);
-    auto *emp = frame(page, QStringLiteral("fraEmployer"), QStringLiteral("Employer Information"));
-    ui::FormLayout ef(emp);
-    if (lists) {
-        txtEmplrNumber = named<QLineEdit>(emp, QStringLiteral("txtEmplrNumber"));
-        cmdEmployerList =
-            named<QPushButton>(emp, QStringLiteral("cmdEmployerList"), QStringLiteral("..."));
-        ef.addControls(QStringLiteral("Employer #"), {txtEmplrNumber, cmdEmployerList});
-    } else {
-        txtEmplrNumber =
-            ef.add<QLineEdit>(QStringLiteral("Employer #"), QStringLiteral("txtEmplrNumber"));
-    }
-    for (int i : {5, 6})
-        txtMember[size_t(i)] =
-            ef.add<QLineEdit>(captions[i], arrayName(QStringLiteral("txtMember"), i));
-    lay->addWidget(emp);
-    lay->addStretch();
-    if (m_layout.trackingLabel) {
-        lblTrackingNumber = named<QLabel>(mem, QStringLiteral("lblTrackingNumber"),
-                                          QStringLiteral("Tracking Number"));
-        lblTrackingNumber->hide();
-        mf.addWide(lblTrackingNumber);
-    }
-
-    buildConfinementFrames(page, other);
-
-    fraTrans = frame(page, QStringLiteral("fraTrans"), QStringLiteral("SSS -Transmittal Category"));
-    optionRow(
-        fraTrans, optOptions, QStringLiteral("optOptions"),
-        {QStringLiteral("Employed"), QStringLiteral("Pensioner"), QStringLiteral("Self Employed")});
-    fraTrans->setVisible(false);
-    other->addWidget(fraTrans);
-    auto *adm = frame(page, QStringLiteral("fraAdmBenevantType"),
-                      QStringLiteral("Update Admitting Benevant Type"));
-    auto *al = new QHBoxLayout(adm);
-    txtMedCode = named<QLineEdit>(adm, QStringLiteral("txtMedCode"));
-    txtMedDescription = named<QLineEdit>(adm, QStringLiteral("txtMedDescription"));
-    txtMedDescription->setReadOnly(true);
-    cmdHelp = named<QPushButton>(adm, QStringLiteral("cmdHelp"), QStringLiteral("..."));
-    cmdUpdateBenevant =
-        named<QPushButton>(adm, QStringLiteral("cmdUpdateBenevant"), QStringLiteral("Update"));
-    for (QWidget *w : std::initializer_list<QWidget *>{txtMedCode, txtMedDescription, cmdHelp,
-                                                       cmdUpdateBenevant})
-        al->addWidget(w);
-    other->addWidget(adm);
-    if (!m_layout.admittingTypeFrame)
-        adm->hide();
-    other->addStretch();
-    return page;
-}
-
-QWidget *EntryWindow::buildDiagnosisPage()
-{
-    auto *page = new QWidget(this);
-    auto *lay = new QVBoxLayout(page);
-    auto *admBox = frame(page, QStringLiteral("fraAdmDx"), QStringLiteral("Admission Diagnosis"));
-    auto *al = new QHBoxLayout(admBox);
-    txtAdmDx = named<QLineEdit>(admBox, QStringLiteral("txtAdmDx"));
-    al->addWidget(txtAdmDx);
-    lay->addWidget(admBox);
-    auto *dxBox = frame(page, QStringLiteral("fraDiagnosis"), QStringLiteral("Diagnosis"));
-    auto *dl = new QVBoxLayout(dxBox);
-    geDx = named<ui::GridEntry>(dxBox, QStringLiteral("geDx"));
-    dl->addWidget(geDx);
-    lay->addWidget(dxBox, 2);
-    buildDiagnosisCodes(page, lay);
-    auto *buttons = new QHBoxLayout;
-    cmdICDSearch = named<QPushButton>(page, QStringLiteral("cmdICDSearch"),
-                                      QLatin1String(m_layout.icdSearchCaption));
-    cmdMedDiag = named<QPushButton>(page, QStringLiteral("cmdMedDiag"),
-                                    QStringLiteral("&Medical Records Diagnosis"));
-    buttons->addWidget(cmdICDSearch);
-    buttons->addWidget(cmdMedDiag);
-    buttons->addStretch();
-    lay->addLayout(buttons);
-    return page;
-}
-
-QWidget *EntryWindow::buildChargesPage()
-{
-    auto *page = new QWidget(this);
-    auto *lay = new QVBoxLayout(page);
-    auto *box = frame(page, QStringLiteral("fraCharges"),
-                      QStringLiteral("Act&ual Charges and Benevant Claim Entry"));
-    auto *bl = new QVBoxLayout(box);
-    geCharges = named<ui::GridEntry>(box, QStringLiteral("geCharges"));
-    bl->addWidget(geCharges);
-    lay->addWidget(box);
-    buildChargesExtras(page, lay);
-    return page;
-}
-
-QWidget *EntryWindow::buildDoctorsPage()
-{
-    auto *page = new QWidget(this);
-    auto *lay = new QVBoxLayout(page);
-    auto *box = frame(page, QStringLiteral("fraDoctors"),
-                      QStringLiteral("Physicians / Surgeons / Anesthesiologist Entry"));
-    auto *bl = new QVBoxLayout(box);
-    geDoctors = named<ui::GridEntry>(box, QStringLiteral("geDoctors"));
-    geDoctors->setMinimumWidth(851); // 12765 twips at 15 twips a pixel
-    geDoctors->resize(851, 300);
-    bl->addWidget(geDoctors);
-    lay->addWidget(box);
-    buildDoctorsCommands(page, lay);
-    return page;
-}
-
-void EntryWindow::buildDiagnosisCodes(QWidget *page, QVBoxLayout *lay)
-{
-    auto *codes = frame(page, QStringLiteral("fraCodes"), QString());
-    ui::FormLayout cf(codes);
-    txtIllnessCode =
-        cf.add<QLineEdit>(QStringLiteral("Illness Code"), QStringLiteral("txtIllnessCode"));
-    txtRVS = cf.add<QLineEdit>(QStringLiteral("Relative Values Scale"), QStringLiteral("txtRVS"));
-    lay->addWidget(codes);
-}
-
-void EntryWindow::buildChargesExtras(QWidget *page, QVBoxLayout *lay)
-{
-    ui::FormLayout ff(page, new QGridLayout);
-    lay->addLayout(ff.layout());
-    txtFooter = ff.add<QLineEdit>(QStringLiteral("Footer Remarks"), QStringLiteral("txtFooter"));
-    lay->addStretch();
-}
-
-void EntryWindow::buildDoctorsCommands(QWidget *page, QVBoxLayout *lay)
-{
-    auto *buttons = new QHBoxLayout;
-    Command1 = named<QPushButton>(page, QStringLiteral("Command1"),
-                                  QStringLiteral("Medical Records Procedures"));
-    cmdServicesEntry = named<QPushButton>(page, QStringLiteral("cmdServicesEntry"),
-                                          QLatin1String(m_layout.servicesCaption));
-    cmdOrder = named<QPushButton>(page, QStringLiteral("cmdOrder"), QStringLiteral("Update Order"));
-    for (QPushButton *b : {Command1, cmdServicesEntry, cmdOrder})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    lay->addLayout(buttons);
-}
-
 void EntryWindow::limitTextBoxes(db::Connection &c, QWidget *page)
 {
     // The columns each box is saved into (the claim record service: the claim, its own
-    // columns, the confinement block, the footer); a box saved into two columns takes the
-    // narrower.
+    // columns); the pages limit their own boxes.
     const char *patient = "Benevant.tbMedPatient";
-    const char *member = "Benevant.tbMedMember";
-    const char *employer = "Benevant.tbMedEmployer";
-    const char *confinement = "Benevant.tbMedConfinementInfo";
     // clang-format off
-    const struct { QLineEdit *box; const char *table, *column; } limits[] = {
-        {txtPatInfo[0], patient, "IDNum"},
-        {txtPatInfo[1], patient, "HospNum"},
-        {txtPatInfo[2], patient, "LastName"},
-        {txtPatInfo[3], patient, "Street"},
-        {txtPatInfo[4], patient, "Barangay"},
-        {txtPatInfo[5], patient, "ZipCode"},
-        {txtPatInfo[7], patient, "Age"},
-        {txtPatInfo[8], patient, "FirstName"},
-        {txtPatInfo[9], patient, "MiddleName"},
-        {txtAdmDx.peek(), patient, "AdmittingDiagnosis"},
-        {txtMemNumber, patient, "MemberNumber"},
-        {txtMemNumber, member, "MemberNumber"},
-        {txtMember[0], patient, "MemberLastName"},
-        {txtMember[0], member, "LastName"},
-        {txtMember[7], patient, "MemberFirstName"},
-        {txtMember[7], member, "FirstName"},
-        {txtMember[8], patient, "MemberMiddleName"},
-        {txtMember[8], member, "MiddleName"},
-        {txtMember[1], patient, "MemberStreet"},
-        {txtMember[1], member, "Street"},
-        {txtMember[2], patient, "MemberBarangay"},
-        {txtMember[2], member, "Barangay"},
-        {txtMember[3], patient, "MemberZipCode"},
-        {txtMember[3], member, "ZipCode"},
-        {txtEmplrNumber, patient, "EmployerNum"},
-        {txtEmplrNumber, member, "EmployerNum"},
-        {txtMember[5], patient, "EmployerName"},
-        {txtMember[5], employer, "EmployerName"},
-        {txtMember[6], patient, "EmployerAddress"},
-        {txtMember[6], employer, "Address"},
-        {txtIllnessCode.peek(), patient, "IllnessCode"},
-        {txtRVS.peek(), patient, "RVS"},
-        {txtICDFirst.peek(), patient, "FirstICDRVS"},
-        {txtICDSecond.peek(), patient, "SecondICDRVS"},
-        {txtICDFirstAddOn.peek(), patient, "FirstICDRVSAddOn"},
-        {txtICDSecondAddOn.peek(), patient, "SecondICDRVSAddOn"},
-        {txtFooter.peek(), "Benevant.tbMedFooterRemarks", "FooterRemarks"},
-        {txtReferringHCI, confinement, "NameOfReferralHCI"},
-        {txtReferringHCIAddress, confinement, "ReferralAddress"},
-        {txtReferralReason, confinement, "ReferralReason"},
-        {txtProcedures[0].peek(), confinement, "HemoProcedureDates"},
-        {txtProcedures[1].peek(), confinement, "PDProcedureDates"},
-        {txtProcedures[2].peek(), confinement, "RLINACProcedureDates"},
-        {txtProcedures[3].peek(), confinement, "RCOBALTProcedureDates"},
-        {txtProcedures[4].peek(), confinement, "BTProcedureDates"},
-        {txtProcedures[5].peek(), confinement, "BrachyProcedureDates"},
-        {txtProcedures[6].peek(), confinement, "ChemoProcedureDates"},
-        {txtProcedures[7].peek(), confinement, "SDProcedureDates"},
-        {txtZBenefit.peek(), confinement, "ZBPCode"},
-        {txtLaboratoryNumber.peek(), confinement, "LaboratoryNumber"},
-        {txtCataract.peek(), confinement, "CataractPreAuth"},
-        {txtFilterCardNo.peek(), confinement, "FilterCardNo"},
-    };
+    entry_pages::limitToColumns(c, page, {
+        {patientFrame.txtPatInfo[0], patient, "IDNum"},
+        {patientFrame.txtPatInfo[1], patient, "HospNum"},
+        {patientFrame.txtPatInfo[2], patient, "LastName"},
+        {patientFrame.txtPatInfo[3], patient, "Street"},
+        {patientFrame.txtPatInfo[4], patient, "Barangay"},
+        {patientFrame.txtPatInfo[5], patient, "ZipCode"},
+        {patientFrame.txtPatInfo[7], patient, "Age"},
+        {patientFrame.txtPatInfo[8], patient, "FirstName"},
+        {patientFrame.txtPatInfo[9], patient, "MiddleName"},
+    });
     // clang-format on
-    for (const auto &l : limits)
-        // A box of the other generation, or of a page not yet built, is not there.
-        if (l.box && (!page || page->isAncestorOf(l.box)))
-            ui::limitToColumn(l.box, c, QLatin1String(l.table), QLatin1String(l.column));
+    member.limitTextBoxes(c, page);
+    diagnosis.limitTextBoxes(c, page);
+    charges.limitTextBoxes(c, page);
+    special.limitTextBoxes(c, page);
 }
 
 QWidget *EntryWindow::buildPrintOptions()
@@ -514,13 +171,13 @@ void EntryWindow::buildPage(int page)
     QWidget *content = nullptr;
     switch (page) {
     case kDiagnosisPage:
-        content = buildDiagnosisPage();
+        content = diagnosis.build(*this);
         break;
     case kChargesPage:
-        content = buildChargesPage();
+        content = charges.build(*this);
         break;
     case kDoctorsPage:
-        content = buildDoctorsPage();
+        content = doctors.build(*this);
         break;
     default:
         content = buildSpecialPage();
@@ -536,45 +193,27 @@ void EntryWindow::buildPage(int page)
         setUpDiagnosisGrid();
         break;
     case kChargesPage:
-        setUpChargesGrid();
+        charges.setUpChargesGrid(*this);
         break;
     case kDoctorsPage:
-        DoctorsGrid_Init();
+        doctors.DoctorsGrid_Init(*this);
         break;
     default:
         break;
     }
     limitTextBoxes(app::Db(), content);
-    auto replay = [](auto &...handles) { (handles.replay(), ...); };
-    auto replayAll = [](auto &handles) {
-        for (auto &h : handles)
-            h.replay();
-    };
     switch (page) {
     case kDiagnosisPage:
-        replay(txtAdmDx, geDx, geDx2, txtIllnessCode, txtRVS, txtICDFirst, txtICDSecond,
-               txtICDFirstAddOn, txtICDSecondAddOn, cmdICDSearch, cmdMedDiag);
+        diagnosis.replay();
         break;
     case kChargesPage:
-        replay(geCharges, txtFooter, txtTotalDrugs, txtTotalLab, chkRefiled);
-        replayAll(optPaidBy);
+        charges.replay();
         break;
     case kDoctorsPage:
-        replay(geDoctors, Command1, cmdServicesEntry, cmdOrder);
-        replayAll(optDocPaidBy);
+        doctors.replay();
         break;
     default:
-        replayAll(cmbPackageID);
-        replayAll(cmbPackage);
-        replayAll(chkProcedure);
-        replayAll(txtProcedures);
-        replayAll(chkEssentialNBCare);
-        replayAll(optTBDots);
-        replayAll(chkNewbornCP);
-        replay(txtZBenefit, txtCataract);
-        replayAll(dpABPackage);
-        replayAll(dpMCPPackage);
-        replay(txtLaboratoryNumber, txtFilterCardNo);
+        special.replay();
         break;
     }
     pageReady(page);

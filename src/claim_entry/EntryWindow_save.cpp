@@ -49,109 +49,44 @@ claim_record::ClaimInput EntryWindow::claimInput() const
     in.diagnosisCodeLookup = m_layout.diagnosisCodeLookup;
     in.filedByStore = m_layout.filedByStore;
     claim_record::PatientInput &p = in.patient;
-    p.idNum = txtPatInfo[0]->text();
-    p.hospitalNumber = txtPatInfo[1]->text();
-    p.lastName = txtPatInfo[2]->text();
-    p.firstName = txtPatInfo[8]->text();
-    p.middleName = txtPatInfo[9]->text();
-    p.street = txtPatInfo[3]->text();
-    p.barangay = txtPatInfo[4]->text();
-    p.zipCode = txtPatInfo[5]->text();
-    p.age = txtPatInfo[7]->text();
-    p.sex = GetSex();
-    p.relationship = GetRelationship();
-    p.condition = GetCondition();
-    p.caseType = GetCase();
-    p.ptb = GetPTB();
-    // The date pickers hold dates only; the time pickers give the times.
-    p.admittedOn = dtpAdm->date();
-    p.admittedAt = dpAdmTime->time();
-    p.dischargedOn = dtpDcr->date();
-    p.dischargedAt = dpDcrTime->time();
-    p.admittingDiagnosis = txtAdmDx.text();
-    p.confinementDays = txtDays->text();
+    patientFrame.fillInput(p);
+    p.admittingDiagnosis = diagnosis.txtAdmDx.text();
     p.daysRequired = m_layout.daysRequired;
     p.nameRequired = !StoredClaimFound;
     p.ageAsTyped = m_layout.ageAsTyped;
     p.encoderCode = app::EmployeeCode();
 
     claim_record::MemberInput &m = in.member;
-    m.memberNumber = txtMemNumber->text();
-    m.memberType = cmbType->currentIndex() < 0 ? m_keptMemberType : cmbType->currentIndex() + 1;
-    m.lastName = txtMember[0]->text();
-    m.firstName = txtMember[7]->text();
-    m.middleName = txtMember[8]->text();
-    m.street = txtMember[1]->text();
-    m.barangay = txtMember[2]->text();
-    m.zipCode = txtMember[3]->text();
-    m.birthDate = dtpBday->date();
-    m.employerNumber = txtEmplrNumber->text();
-    m.employerName = txtMember[5]->text();
-    m.employerAddress = txtMember[6]->text();
+    m.memberType = patientFrame.cmbType->currentIndex() < 0
+                       ? m_keptMemberType
+                       : patientFrame.cmbType->currentIndex() + 1;
+    member.fillInput(m);
 
-    // "L", "R" or "B" for the first of the three laterality columns marked "X".
-    auto laterality = [this](int row) {
-        static const QString letters[3] = {QStringLiteral("L"), QStringLiteral("R"),
-                                           QStringLiteral("B")};
-        for (int k = 0; k < 3; ++k)
-            if (geDx.TextMatrix(row, 6 + k) == QLatin1String("X"))
-                return letters[k];
-        return QString();
-    };
-    for (int r = 1; r < geDx.Rows(); ++r) {
-        const auto kept = m_keptDiagnoses.constFind(r);
-        if (kept != m_keptDiagnoses.cend() && geDx.TextMatrix(r, 1).isEmpty() &&
-            geDx.TextMatrix(r, 2).isEmpty()) {
-            in.diagnoses.push_back(*kept);
-            continue;
-        }
-        in.diagnoses.push_back({geDx.TextMatrix(r, 1), geDx.TextMatrix(r, 2), geDx.TextMatrix(r, 3),
-                                geDx.TextMatrix(r, 4), geDx.TextMatrix(r, 5), laterality(r)});
-    }
-    for (int r = 1; r <= 5; ++r)
-        in.charges[size_t(r - 1)] = {
-            geCharges.built() ? geCharges.TextMatrix(r, 0) : chargeCaption(r),
-            geCharges.amountAt(r, 1), geCharges.amountAt(r, 2), geCharges.amountAt(r, 3)};
-
-    auto doctors = [this](claim_record::DoctorRole role) {
-        std::array<claim_record::DoctorInput, 4> lines;
-        for (int k = 1; k <= 4; ++k) {
-            const int row = doctorGridRow(role, k);
-            if (row == 0)
-                continue;
-            lines[size_t(k - 1)] = {geDoctors.TextMatrix(row, 1), geDoctors.TextMatrix(row, 6),
-                                    geDoctors.TextMatrix(row, 7), geDoctors.amountAt(row, 3),
-                                    geDoctors.amountAt(row, 4),   geDoctors.amountAt(row, 5)};
-        }
-        return lines;
-    };
-    in.doctors.physicians = doctors(claim_record::DoctorRole::Physician);
-    in.doctors.surgeons = doctors(claim_record::DoctorRole::Surgeon);
-    in.doctors.anesthesiologists = doctors(claim_record::DoctorRole::Anesthesiologist);
-    in.doctors.grid = doctorGrid();
-    if (m_layout.cardiologists)
-        in.doctors.cardiologists = doctors(claim_record::DoctorRole::Cardiologist);
+    diagnosis.fillInput(in, m_keptDiagnoses);
+    charges.fillInput(in);
+    doctors.fillInput(*this, in);
 
     if (claim_record::rules::usesTransmittalCategory())
-        in.transmittalCategory = transmittalCategoryLetter();
+        in.transmittalCategory = member.transmittalCategoryLetter(*this);
     fillOwnInput(in);
     return in;
 }
 
 void EntryWindow::fillCaseRateInput(claim_record::ClaimInput &in, bool trimCodes) const
 {
-    in.footerRemarks = txtFooter.text().trimmed();
+    in.footerRemarks = charges.txtFooter.text().trimmed();
     claim_record::CaseRateInput &r = in.caseRate.emplace();
     r.caseRateCodes = false;
     // Written only where the hospital uses the mark; otherwise the stored one stays.
     if (app::Settings().isAllowCashMeds)
-        r.cashMeds = chkCashMeds->isChecked();
-    r.illnessCode = trimCodes ? txtIllnessCode.text().trimmed() : txtIllnessCode.text();
-    r.rvs = trimCodes ? txtRVS.text().trimmed() : txtRVS.text();
+        r.cashMeds = patientFrame.chkCashMeds->isChecked();
+    r.illnessCode =
+        trimCodes ? diagnosis.txtIllnessCode.text().trimmed() : diagnosis.txtIllnessCode.text();
+    r.rvs = trimCodes ? diagnosis.txtRVS.text().trimmed() : diagnosis.txtRVS.text();
     if (m_layout.packageAndRefiled)
-        r.packageId = cmbPackageID[0].currentText().trimmed();
+        r.packageId = special.cmbPackageID[0].currentText().trimmed();
     r.packageAndRefiled = m_layout.packageAndRefiled;
-    r.refiled = chkRefiled.isChecked();
+    r.refiled = charges.chkRefiled.isChecked();
     r.storePatientDays = app::Settings().IsAllowEditPatientDays && m_layout.storesPatientDays;
 }
 
@@ -170,27 +105,27 @@ void EntryWindow::showRefusal(const claim_record::Refusal &r)
     case F::AdmissionNumber:
         break;
     case F::PatientName:
-        txtPatInfo[2]->setFocus();
+        patientFrame.txtPatInfo[2]->setFocus();
         break;
     case F::ConfinementDays:
         stMed->setCurrentIndex(0);
-        txtDays->setFocus();
+        patientFrame.txtDays->setFocus();
         break;
     case F::Age:
-        txtPatInfo[7]->setFocus();
+        patientFrame.txtPatInfo[7]->setFocus();
         break;
     case F::DiagnosisCode:
     case F::OperationDate:
         stMed->setCurrentIndex(1);
-        onCell(geDx, r.line, r.column);
+        onCell(diagnosis.geDx, r.line, r.column);
         break;
     case F::Charge:
         stMed->setCurrentIndex(2);
-        onCell(geCharges, r.line, r.column);
+        onCell(charges.geCharges, r.line, r.column);
         break;
     case F::DoctorDate:
         stMed->setCurrentIndex(3);
-        onCell(geDoctors, r.line, 7);
+        onCell(doctors.geDoctors, r.line, 7);
         break;
     case F::DoctorCode:
         stMed->setCurrentIndex(3);
@@ -213,7 +148,7 @@ bool EntryWindow::storeClaim(claim_record::SaveMode mode)
     {
         const QScopedValueRollback holding(m_holding, true);
         for (auto it = result.checkedCodes.cbegin(); it != result.checkedCodes.cend(); ++it)
-            geDx.setTextMatrix(it.key(), 2, it.value());
+            diagnosis.geDx.setTextMatrix(it.key(), 2, it.value());
     }
     if (result.refusal) {
         showRefusal(*result.refusal);
@@ -237,7 +172,7 @@ void EntryWindow::addPrintLogAndQuality(claim_record::ClaimInput &input,
         input.printLoggedBy = app::EmployeeCode();
     if (mode == claim_record::SaveMode::Save && app::clients::isClient(app::clients::XPB))
         input.qualityObjective = claim_record::ClaimInput::QualityStep{
-            app::lookups::GetUserName(app::Db(), app::EmployeeCode()), txtMemNumber->text(),
+            app::lookups::GetUserName(app::Db(), app::EmployeeCode()), member.txtMemNumber->text(),
             app::EmployeeCode()};
 }
 
@@ -294,7 +229,7 @@ void EntryWindow::openClaimForm()
              optPS[0]->isChecked() ? QStringLiteral("Pay") : QStringLiteral("Service"))
         .set(QStringLiteral("TransactionDatesText"), QString())
         .set(QStringLiteral("ShowTrackingNumber"), chkprintTrackingNumberForm2->isChecked())
-        .set(QStringLiteral("IDNum"), txtPatInfo[0]->text().trimmed())
+        .set(QStringLiteral("IDNum"), patientFrame.txtPatInfo[0]->text().trimmed())
         .set(QStringLiteral("HideDoctor"), chkHideDoctor->isChecked());
     if (lblStatus)
         lblStatus->setText(QStringLiteral("Generating Form II..."));
@@ -313,22 +248,4 @@ void EntryWindow::cmdCancel_Click() { reject(); }
 bool EntryWindow::admittingTypeSignIn()
 {
     return signedIn(QStringLiteral("Update Admitting Benevant Type"), IDNum(), this);
-}
-
-void EntryWindow::cmdUpdateBenevant_Click()
-{
-    if (!admittingTypeSignIn())
-        return;
-    claim_record::updateAdmBenevantType(app::Db(), IDNum().trimmed(),
-                                        txtMedCode->text().trimmed().toUpper());
-    tell(QStringLiteral("Membership updated."), QStringLiteral("MESSAGE"), ui::Icon::Information);
-    LoadAdmBenevantType();
-}
-
-void EntryWindow::txtMedCode_Enter()
-{
-    if (claim_record::isExistsVLDATable(app::Db(), txtMedCode->text()))
-        cmdUpdateBenevant_Click();
-    else
-        cmdHelp_Click();
 }

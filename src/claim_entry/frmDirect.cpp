@@ -1,6 +1,7 @@
 // The direct-filing window: its own controls and load step, the store of a direct claim
 // (numbered at its first store), claim form 2 with the TB-DOTS types and the waiver print.
 #include "claim_entry/frmDirect.h"
+#include "claim_entry/frmEntry.h"
 
 #include "claim_entry/frmDiagnosis.h"
 
@@ -95,7 +96,7 @@ constexpr WaiverKind kWaivers[] = {
 // clang-format on
 
 const EntryWindow::Layout kLayout = [] {
-    EntryWindow::Layout l = EntryWindow::standardBody("frmDirect");
+    EntryWindow::Layout l = frmEntry::standardBody("frmDirect");
     l.ownNumber = true;
     l.diagnosisRows = 6;
     l.numberedDiagnoses = 5;
@@ -129,7 +130,7 @@ const EntryWindow::Layout kLayout = [] {
 frmDirect::frmDirect(QWidget *parent)
     : EntryWindow(kLayout, parent)
 {
-    open();
+    openClaim();
     buildOwnControls();
 }
 
@@ -182,19 +183,20 @@ void frmDirect::buildOwnControls()
 
     // What the standard window has and this one has not.
     for (QWidget *w : std::initializer_list<QWidget *>{
-             chkFiled, chkCashMeds, UpDownAge, chkMaternity, chkHideDoctor,
-             chkprintTrackingNumberForm2, optHemo[0]->parentWidget(), lblTrackingNumber})
+             patientFrame.chkFiled, patientFrame.chkCashMeds, patientFrame.UpDownAge, chkMaternity,
+             chkHideDoctor, chkprintTrackingNumberForm2, optHemo[0]->parentWidget(),
+             member.lblTrackingNumber})
         if (w)
             w->hide();
     // "&TBDOTS" takes T: the admission date's label gives it up here. The patient frame
     // has no letter of its own: P is "&Print Form 2"'s.
-    if (QLabel *admitted = labelOf(this, dtpAdm))
+    if (QLabel *admitted = labelOf(this, patientFrame.dtpAdm))
         admitted->setText(QStringLiteral("Date Admitted"));
     // The employer number is typed in capitals; the place names are the window's to fill.
-    ui::typeInCapitals(txtEmplrNumber);
-    txtPatInfo[6]->setEnabled(false);
-    txtMember[4]->setEnabled(false);
-    lblMember0 = labelOf(this, txtMemNumber);
+    ui::typeInCapitals(member.txtEmplrNumber);
+    patientFrame.txtPatInfo[6]->setEnabled(false);
+    member.txtMember[4]->setEnabled(false);
+    lblMember0 = labelOf(this, member.txtMemNumber);
     if (lblMember0)
         lblMember0->setObjectName(QStringLiteral("lblMember(0)"));
 
@@ -232,7 +234,7 @@ void frmDirect::buildOwnControls()
     fitToScreen();
     // The admitting member type is read into its frame, which nothing here shows (hidden
     // once the window is sized, which keeps the member page's width).
-    txtMedCode->parentWidget()->hide();
+    member.txtMedCode->parentWidget()->hide();
 
     stMed->addTab(scrolling(buildTbDotsPage(), true), QStringLiteral("&5. TB DOTS"));
     stMed->addTab(scrolling(buildWaiverPage(), true), QStringLiteral("&6. Waiver"));
@@ -246,7 +248,7 @@ void frmDirect::buildOwnControls()
     bind(cmdPrintWaiver, &QPushButton::clicked, &frmDirect::cmdPrintWaiver_Click);
     bind(optTBDotsYes, &QRadioButton::clicked, &frmDirect::optTBDots_Click);
     bind(optTBDotsNo, &QRadioButton::clicked, &frmDirect::optTBDots_Click);
-    bind(cmbType, &QComboBox::currentIndexChanged, &frmDirect::cmbType_Recaption);
+    bind(patientFrame.cmbType, &QComboBox::currentIndexChanged, &frmDirect::cmbType_Recaption);
     // The TB-DOTS and waiver fields lie on their tabs directly, outside the four frames the
     // tab strip disables: they stay as they are whichever tab is shown.
     bind(stMed, &QTabWidget::currentChanged, [this] {
@@ -363,15 +365,17 @@ void frmDirect::pageReady(int page)
 {
     // What the standard window has on its pages and this one has not.
     if (page == kDiagnosisPage)
-        for (QWidget *w : std::initializer_list<QWidget *>{cmdICDSearch, txtRVS, txtIllnessCode})
+        for (QWidget *w : std::initializer_list<QWidget *>{diagnosis.cmdICDSearch, diagnosis.txtRVS,
+                                                           diagnosis.txtIllnessCode})
             w->hide();
     if (page == kDoctorsPage)
-        for (QWidget *w : std::initializer_list<QWidget *>{cmdOrder, cmdServicesEntry})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{doctors.cmdOrder, doctors.cmdServicesEntry})
             w->hide();
     if (page == kChargesPage)
-        txtFooter->hide();
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{txtFooter.peek(), txtRVS.peek(), txtIllnessCode.peek()})
+        charges.txtFooter->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             charges.txtFooter.peek(), diagnosis.txtRVS.peek(), diagnosis.txtIllnessCode.peek()})
         if (w && w->isHidden())
             if (QLabel *label = labelOf(this, w))
                 label->hide();
@@ -384,15 +388,15 @@ void frmDirect::idNumSet()
 
 void frmDirect::showNewClaim()
 {
-    txtPatInfo[0]->setText(QStringLiteral(" NEW"));
-    txtPatInfo[1]->setText(QStringLiteral(" NEW"));
+    patientFrame.txtPatInfo[0]->setText(QStringLiteral(" NEW"));
+    patientFrame.txtPatInfo[1]->setText(QStringLiteral(" NEW"));
     const QDateTime now = QDateTime::currentDateTime();
-    dtpAdm->setDate(now.date());
-    dtpDcr->setDate(now.date());
-    dpAdmTime->setTime(now.time());
-    dpDcrTime->setTime(now.time());
+    patientFrame.dtpAdm->setDate(now.date());
+    patientFrame.dtpDcr->setDate(now.date());
+    patientFrame.dpAdmTime->setTime(now.time());
+    patientFrame.dpDcrTime->setTime(now.time());
     // The days follow the dates, as a stored claim's do.
-    txtDays->setText(QStringLiteral("0"));
+    patientFrame.txtDays->setText(QStringLiteral("0"));
 }
 
 void frmDirect::DirectForm_Load()
@@ -403,29 +407,30 @@ void frmDirect::DirectForm_Load()
     lblStatus->clear();
     EntrySaved = false;
     setUpGrids();
-    geCharges.setTextMatrix(6, 0, QStringLiteral("TOTAL"));
+    charges.geCharges.setTextMatrix(6, 0, QStringLiteral("TOTAL"));
     optWaiver[0]->setChecked(true);
     optWaiver_Click(0);
-    cmbType->clear();
+    patientFrame.cmbType->clear();
     if (clsBenevantType *types = app::State().memberTypes) {
         const auto &list = types->MemberTypes();
         for (int i = 1; i <= list.Count(); ++i)
-            cmbType->addItem(list.Item(i).Description);
+            patientFrame.cmbType->addItem(list.Item(i).Description);
     }
-    if (cmbType->count() > 0)
-        cmbType->setCurrentIndex(0);
+    if (patientFrame.cmbType->count() > 0)
+        patientFrame.cmbType->setCurrentIndex(0);
     cmbType_Recaption();
-    cmdMedDiag.setEnabled(claim_record::hasDiagnosis(c, id));
+    diagnosis.cmdMedDiag.setEnabled(claim_record::hasDiagnosis(c, id));
     if (id != kNew) {
         LoadInfo(id);
         // A number nothing knows opens as a new claim.
-        if (!StoredClaimFound && txtPatInfo[0]->text().isEmpty())
+        if (!StoredClaimFound && patientFrame.txtPatInfo[0]->text().isEmpty())
             showNewClaim();
-        LoadAdmBenevantType();
+        member.LoadAdmBenevantType(*this);
         LoadSaveTBDots(QStringLiteral("A"));
         if (claim_record::rules::usesTransmittalCategory()) {
-            Medic_GetTransmittalCategory(id.trimmed(), cmbType->currentText().trimmed());
-            fraTrans->setVisible(true);
+            member.Medic_GetTransmittalCategory(*this, id.trimmed(),
+                                                patientFrame.cmbType->currentText().trimmed());
+            member.fraTrans->setVisible(true);
         }
     } else {
         // The claim object starts from nothing (it may hold the last claim opened).
@@ -440,7 +445,7 @@ void frmDirect::DirectForm_Load()
 void frmDirect::cmbType_Recaption()
 {
     if (lblMember0)
-        lblMember0->setText(cmbType->currentText() + QStringLiteral(" #"));
+        lblMember0->setText(patientFrame.cmbType->currentText() + QStringLiteral(" #"));
 }
 
 void frmDirect::LoadSaveTBDots(const QString &mode)
@@ -604,7 +609,7 @@ bool frmDirect::storeDirect(claim_record::SaveMode mode, bool category)
         claim_record::ChargeInput &line = in.charges[size_t(r - 1)];
         db::Money *cells[] = {&line.actual, &line.claim, &line.patient};
         for (int col = 1; col <= 3; ++col)
-            if (!amount(geCharges, r, col, *cells[col - 1])) {
+            if (!amount(charges.geCharges, r, col, *cells[col - 1])) {
                 showRefusal({Refusal::Field::Charge,
                              QStringLiteral("The %1 of \"%2\" is not an amount.")
                                  .arg(columns[col - 1], line.caption.trimmed()),
@@ -625,14 +630,15 @@ bool frmDirect::storeDirect(claim_record::SaveMode mode, bool category)
             claim_record::DoctorInput &d = lines[size_t(k - 1)];
             db::Money *fees[] = {&d.actualPF, &d.insurerPF, &d.patientPF};
             for (int col = 3; col <= 5; ++col)
-                if (!amount(geDoctors, row, col, *fees[col - 3]) || *fees[col - 3] < db::Money()) {
+                if (!amount(doctors.geDoctors, row, col, *fees[col - 3]) ||
+                    *fees[col - 3] < db::Money()) {
                     stMed->setCurrentIndex(3);
-                    geDoctors->setCol(col);
-                    geDoctors->setRow(row);
+                    doctors.geDoctors->setCol(col);
+                    doctors.geDoctors->setRow(row);
                     tell(QStringLiteral("The fee \"%1\" of %2 is not an amount that can be "
                                         "stored.")
-                             .arg(geDoctors->TextMatrix(row, col).trimmed(),
-                                  geDoctors->TextMatrix(row, 0).trimmed()),
+                             .arg(doctors.geDoctors->TextMatrix(row, col).trimmed(),
+                                  doctors.geDoctors->TextMatrix(row, 0).trimmed()),
                          QStringLiteral("MESSAGE"), ui::Icon::Information);
                     return false;
                 }
@@ -657,7 +663,7 @@ bool frmDirect::storeDirect(claim_record::SaveMode mode, bool category)
     // A new claim is this opening's claim under its own number from now on.
     if (result.idNum != IDNum().trimmed()) {
         m_ownIDNum = result.idNum;
-        txtPatInfo[0]->setText(result.idNum);
+        patientFrame.txtPatInfo[0]->setText(result.idNum);
     }
     setDirty(false);
     return true;
@@ -703,7 +709,7 @@ void frmDirect::cmdDirectPrint_Click()
         .set(QStringLiteral("PFLabelText"),
              optPS[0]->isChecked() ? QStringLiteral("Pay") : QStringLiteral("Service"))
         .set(QStringLiteral("TransactionDatesText"), joinTransactionDates(transactionDates()))
-        .set(QStringLiteral("IDNum"), txtPatInfo[0]->text().trimmed())
+        .set(QStringLiteral("IDNum"), patientFrame.txtPatInfo[0]->text().trimmed())
         .set(QStringLiteral("FormType"), formType(prePrinted, optTBDotsYes->isChecked()))
         .set(QStringLiteral("HideDoctor"), false);
     lblStatus->setText(QStringLiteral("Generating Form II..."));
@@ -751,10 +757,10 @@ void frmDirect::cmdPrintWaiver_Click()
         .set(QStringLiteral("AmountVariousOR"), QVariant::fromValue(*amount))
         .set(QStringLiteral("RefNum"), txtORNumber->text().trimmed())
         .set(QStringLiteral("TransDate"),
-             kind == 0
-                 ? dtpAdm->date().toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" - ") +
-                       dtpDcr->date().toString(QStringLiteral("MM/dd/yyyy"))
-                 : WaiverDatesText);
+             kind == 0 ? patientFrame.dtpAdm->date().toString(QStringLiteral("MM/dd/yyyy")) +
+                             QStringLiteral(" - ") +
+                             patientFrame.dtpDcr->date().toString(QStringLiteral("MM/dd/yyyy"))
+                       : WaiverDatesText);
     if (kind == 3)
         r.set(QStringLiteral("ExamNameVarious"), txtExaminations->text());
     app::WindowDispatch::open(r);
@@ -763,7 +769,9 @@ void frmDirect::cmdPrintWaiver_Click()
 
 void frmDirect::enableDatePickers(bool /*outPatient*/)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{dtpAdm, dtpDcr, dpAdmTime, dpDcrTime})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{patientFrame.dtpAdm, patientFrame.dtpDcr,
+                                          patientFrame.dpAdmTime, patientFrame.dpDcrTime})
         w->setEnabled(true);
 }
 
@@ -776,18 +784,18 @@ std::optional<int> frmDirect::listedDoctorRow(const QString &docType, bool outPa
 void frmDirect::showDirectMember(bool found, bool all)
 {
     if (found) {
-        loadMemberBoxes(true, false, false);
+        member.loadMemberBoxes(*this, true, false, false);
         return;
     }
     for (int i = 0; i <= 6; ++i)
-        txtMember[size_t(i)]->clear();
+        member.txtMember[size_t(i)]->clear();
     if (!all)
         return;
-    txtMemNumber->clear();
-    txtEmplrNumber->clear();
+    member.txtMemNumber->clear();
+    member.txtEmplrNumber->clear();
     // The patient who is the member: the boxes just emptied take the patient's again, so a
     // save never stores a member with a first name and no last name.
-    if (optRel[0]->isChecked())
+    if (patientFrame.optRel[0]->isChecked())
         optRel0_Click();
 }
 
@@ -795,70 +803,62 @@ void frmDirect::loadStoredClaim(bool /*outPatient*/)
 {
     db::Connection &c = app::Db();
     ClaimObject &b = *app::State().claims;
-    txtPatInfo[0]->setText(b.IDNum);
-    txtPatInfo[1]->setText(b.HospitalNumber);
-    dtpAdm->setDate(b.AdmissionDate.date());
-    dpAdmTime->setTime(b.AdmissionDate.time());
+    patientFrame.txtPatInfo[0]->setText(b.IDNum);
+    patientFrame.txtPatInfo[1]->setText(b.HospitalNumber);
+    patientFrame.dtpAdm->setDate(b.AdmissionDate.date());
+    patientFrame.dpAdmTime->setTime(b.AdmissionDate.time());
     // 01/01/1900 is a patient not yet discharged: the discharge date shows the admission's.
     const std::optional<QDateTime> discharged = db::date::fromMdyTime(b.DischargeDate);
     if (discharged && discharged->date() != db::date::sentinel1900())
-        setDischargePickers(*discharged, *discharged);
+        patientFrame.setDischargePickers(*discharged, *discharged);
     else
-        dtpDcr->setDate(b.AdmissionDate.date());
-    txtPatInfo[2]->setText(b.LastName);
-    txtPatInfo[8]->setText(b.FirstName);
-    txtPatInfo[9]->setText(b.MiddleName);
-    txtPatInfo[3]->setText(b.Street);
-    txtPatInfo[4]->setText(b.Barangay);
-    txtPatInfo[5]->setText(b.ZipCode);
-    txtPatInfo[6]->setText(b.Province);
+        patientFrame.dtpDcr->setDate(b.AdmissionDate.date());
+    patientFrame.txtPatInfo[2]->setText(b.LastName);
+    patientFrame.txtPatInfo[8]->setText(b.FirstName);
+    patientFrame.txtPatInfo[9]->setText(b.MiddleName);
+    patientFrame.txtPatInfo[3]->setText(b.Street);
+    patientFrame.txtPatInfo[4]->setText(b.Barangay);
+    patientFrame.txtPatInfo[5]->setText(b.ZipCode);
+    patientFrame.txtPatInfo[6]->setText(b.Province);
     int type = 0;
     for (QChar ch : b.Member.MemberType) {
         if (!ch.isDigit())
             break;
         type = type * 10 + ch.digitValue();
     }
-    showMemberType(type == 0 ? 1 : type);
-    (b.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    member.showMemberType(*this, type == 0 ? 1 : type);
+    (b.Sex == QLatin1String("F") ? patientFrame.optPatFemale : patientFrame.optPatMale)
+        ->setChecked(true);
     static const QStringList rel = {QString(), QStringLiteral("S"), QStringLiteral("C"),
                                     QStringLiteral("P")};
     if (const int i = rel.indexOf(b.Relationship); i >= 0)
-        optRel[size_t(i)]->setChecked(true);
-    fraCondition->setEnabled(true);
-    optCondition[b.Condition == QLatin1String("D") ? 0 : 1]->setChecked(true);
+        patientFrame.optRel[size_t(i)]->setChecked(true);
+    patientFrame.fraCondition->setEnabled(true);
+    patientFrame.optCondition[b.Condition == QLatin1String("D") ? 0 : 1]->setChecked(true);
     static const QStringList cases = {QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"),
                                       QStringLiteral("D")};
     if (const int i = cases.indexOf(b.CaseType); i >= 0)
-        optCase[size_t(i)]->setChecked(true);
-    (b.IsPTB ? optPTBYes : optPTBNo)->setChecked(true);
-    txtPatInfo[7]->setText(b.Age);
+        patientFrame.optCase[size_t(i)]->setChecked(true);
+    (b.IsPTB ? patientFrame.optPTBYes : patientFrame.optPTBNo)->setChecked(true);
+    patientFrame.txtPatInfo[7]->setText(b.Age);
     clsMember &m = b.Member;
     showDirectMember(!m.MemberNumber.isEmpty() && m.Load(c, m.MemberNumber), true);
-    SetConfinementDays();
+    patientFrame.SetConfinementDays(*this);
 
     // The first five diagnoses; a save keeps the others as stored.
-    txtAdmDx.setText(b.Diagnosis.AdmittingDiagnosis);
+    diagnosis.txtAdmDx.setText(b.Diagnosis.AdmittingDiagnosis);
     const colFinalDiagnoses &dx = b.Diagnosis.FinalDiagnoses;
     for (int i = 1; i <= std::min(5, dx.Count()); ++i) {
-        geDx.setTextMatrix(i, 1, dx.Item(i).Diagnosis);
-        geDx.setTextMatrix(i, 2, dx.Item(i).ICDCode);
+        diagnosis.geDx.setTextMatrix(i, 1, dx.Item(i).Diagnosis);
+        diagnosis.geDx.setTextMatrix(i, 2, dx.Item(i).ICDCode);
     }
 
     // The stored charges only: a claim without them shows the grid as set up.
     const clsHospitalCharges &h = b.Amounts.HospitalCharges;
-    if (h.Loaded) {
-        // clang-format off
-        const db::Money cells[3][5] = {
-            {h.ActualRoomBoard, h.ActualDrugs, h.ActualXrayLabOthers, h.ActualOR, h.ActualOutside},
-            {h.ClaimRoomBoard, h.ClaimDrugs, h.ClaimXrayLabOthers, h.ClaimOR, h.ClaimOutside},
-            {h.PatientRoomBoard, h.PatientDrugs, h.PatientXrayLabOthers, h.PatientOR, h.PatientOutside}};
-        // clang-format on
-        for (int col = 1; col <= 3; ++col)
-            for (int row = 1; row <= 5; ++row)
-                geCharges.setTextMatrix(row, col, db::text::plain(cells[col - 1][row - 1]));
-    }
+    if (h.Loaded)
+        charges.showStoredCharges(h);
     for (int col = 1; col <= 3; ++col)
-        geCharges.ComputeTotal(col, 6, col);
+        charges.geCharges.ComputeTotal(col, 6, col);
 
     // Each role's lines on its own rows; lines past them are not shown and a save keeps
     // them as stored.
@@ -873,8 +873,9 @@ void frmDirect::loadStoredClaim(bool /*outPatient*/)
             if constexpr (requires { l.OperationDate; })
                 if (surgeon)
                     date = l.OperationDate;
-            showStoredDoctor(row, l.DocCode, l.DocName, {l.ActualPF, l.BenevantPF, l.PatientPF},
-                             l.ServicePerformed, date);
+            doctors.showStoredDoctor(row, l.DocCode, l.DocName,
+                                     {l.ActualPF, l.BenevantPF, l.PatientPF}, l.ServicePerformed,
+                                     date);
         }
     };
     const clsDoctors &d = b.Doctors;
@@ -891,56 +892,58 @@ void frmDirect::loadFromRecords(bool outPatient)
     clsPatient &p = *app::State().patient;
     clsPatientRecord &rec = outPatient ? static_cast<clsPatientRecord &>(p.OutPatient())
                                        : static_cast<clsPatientRecord &>(p.Admission());
-    txtPatInfo[0]->setText(rec.IDNumber);
-    txtPatInfo[1]->setText(rec.HospitalNumber);
-    dtpAdm->setDate(rec.AdmissionDate.date());
-    dpAdmTime->setTime(rec.AdmissionDate.time());
+    patientFrame.txtPatInfo[0]->setText(rec.IDNumber);
+    patientFrame.txtPatInfo[1]->setText(rec.HospitalNumber);
+    patientFrame.dtpAdm->setDate(rec.AdmissionDate.date());
+    patientFrame.dpAdmTime->setTime(rec.AdmissionDate.time());
     const QString raw = app::lookups::GetDischargeDateRaw(c, IDNum());
     const std::optional<QDateTime> recorded = db::date::fromMdyTime(raw);
     const QDateTime dcr = recorded ? *recorded : QDateTime::currentDateTime();
-    setDischargePickers(dcr, dcr);
-    dtpDcr->setEnabled(false);
+    patientFrame.setDischargePickers(dcr, dcr);
+    patientFrame.dtpDcr->setEnabled(false);
     const clsPatientInfo &pi = rec.Patient;
-    txtPatInfo[2]->setText(pi.LastName);
-    txtPatInfo[8]->setText(pi.FirstName);
-    txtPatInfo[9]->setText(pi.MiddleName);
-    txtPatInfo[3]->setText(pi.Address.HouseStreet);
-    txtPatInfo[4]->setText(pi.Address.Barangay);
-    txtPatInfo[5]->setText(pi.Address.ZipCode);
-    txtPatInfo[6]->setText(pi.Address.Province);
-    (pi.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    patientFrame.txtPatInfo[2]->setText(pi.LastName);
+    patientFrame.txtPatInfo[8]->setText(pi.FirstName);
+    patientFrame.txtPatInfo[9]->setText(pi.MiddleName);
+    patientFrame.txtPatInfo[3]->setText(pi.Address.HouseStreet);
+    patientFrame.txtPatInfo[4]->setText(pi.Address.Barangay);
+    patientFrame.txtPatInfo[5]->setText(pi.Address.ZipCode);
+    patientFrame.txtPatInfo[6]->setText(pi.Address.Province);
+    (pi.Sex == QLatin1String("F") ? patientFrame.optPatFemale : patientFrame.optPatMale)
+        ->setChecked(true);
     auto clear = [](QRadioButton *b) {
         b->setAutoExclusive(false);
         b->setChecked(false);
         b->setAutoExclusive(true);
     };
-    for (QRadioButton *b : optRel)
+    for (QRadioButton *b : patientFrame.optRel)
         clear(b);
     // The condition the records give: an expired patient's, else discharged.
     if (!outPatient)
-        optCondition[p.Admission().Condition == QLatin1String("4") ? 1 : 0]->setChecked(true);
-    optCase[0]->setChecked(true);
-    clear(optPTBYes);
-    clear(optPTBNo);
-    txtPatInfo[7]->setText(QString::number(pi.Age));
-    showMemberType(app::lookups::GetAdmissionMemberType(c, IDNum()));
+        patientFrame.optCondition[p.Admission().Condition == QLatin1String("4") ? 1 : 0]
+            ->setChecked(true);
+    patientFrame.optCase[0]->setChecked(true);
+    clear(patientFrame.optPTBYes);
+    clear(patientFrame.optPTBNo);
+    patientFrame.txtPatInfo[7]->setText(QString::number(pi.Age));
+    member.showMemberType(*this, app::lookups::GetAdmissionMemberType(c, IDNum()));
     clsMember &m = app::State().claims->Member;
     showDirectMember(!pi.SSSGSIS.isEmpty() && m.Load(c, pi.SSSGSIS), false);
     if (!outPatient)
-        txtAdmDx.setText(p.Admission().History.AdmittingDiagnosis);
+        diagnosis.txtAdmDx.setText(p.Admission().History.AdmittingDiagnosis);
 }
 
 void frmDirect::chargesTotalsChanged()
 {
     for (int col = 1; col <= 3; ++col)
-        geCharges->ComputeTotal(col, 6, col);
+        charges.geCharges->ComputeTotal(col, 6, col);
 }
 
 void frmDirect::doctorsKeyPress(int key)
 {
-    const int row = geDoctors->Row();
-    if (key == kEnter && row >= 1 && geDoctors->Col() == 1)
-        enterDoctorCode(row);
+    const int row = doctors.geDoctors->Row();
+    if (key == kEnter && row >= 1 && doctors.geDoctors->Col() == 1)
+        doctors.enterDoctorCode(row);
 }
 
 void frmDirect::takeRecordsDiagnoses()

@@ -54,7 +54,7 @@ public:
     QString WaiverDatesText;
 
 protected:
-    void memberTypeChosen() override { captionTransmittalFrame(); }
+    void memberTypeChosen() override { member.captionTransmittalFrame(*this); }
     // The stored claim and the admission's records, as this window shows them.
     void loadStoredClaim(bool outPatient) override;
     void loadFromRecords(bool outPatient) override;
@@ -67,9 +67,9 @@ protected:
     void diagnosisKeyPress(int /*key*/) override {}
     void diagnosisEdited(int /*row*/, int /*col*/) override {}
     void chargesTotalsChanged() override;
-    void doctorsListRequest(int row, int col) override { geDoctors_ListRequest(row, col); }
+    void doctorsListRequest(int row, int col) override { doctors.geDoctors_ListRequest(row, col); }
     void doctorsKeyPress(int key) override;
-    void doctorsEdited(int row, int col) override { geDoctors_AfterEdit(row, col); }
+    void doctorsEdited(int row, int col) override { doctors.geDoctors_AfterEdit(row, col); }
     // The medical records' diagnoses are shown, the grid is left as it is.
     void takeRecordsDiagnoses() override;
     // The admitting member type is read, never written, here.

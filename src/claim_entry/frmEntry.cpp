@@ -11,6 +11,7 @@
 #include "app/lookups/ClaimLookups.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Text.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -18,11 +19,75 @@
 
 BENEVANT_WINDOW_OPENER("frmEntry", app::propertyOpener<frmEntry>());
 
+EntryWindow::Layout frmEntry::standardBody(const char *windowName)
+{
+    // The standard window's values; the oldest and the direct-filing windows change theirs.
+    Layout l{};
+    l.windowName = windowName;
+    l.ownNumber = false;
+    l.diagnosisRows = 30;
+    l.numberedDiagnoses = 25;
+    l.diagnosisLength = 250;
+    l.diagnosisGridGrows = true;
+    l.outPatientLinesShown = 5;
+    l.historyUnderStoredLines = true;
+    l.joinsRecordCodes = false;
+    l.diagnosisCodeLookup = true;
+    l.doctorRows = 17;
+    l.doctorMap = EntryWindow::DoctorRowMap::FourRoles;
+    l.storedDoctorGrid = claim_record::DoctorGrid::WithCardiologists;
+    l.cardiologists = true;
+    l.fifthDoctorShown = false;
+    l.roomBoardOpen = false;
+    l.totalLabelsPackage = true;
+    l.specialPage = false;
+    l.benefitPackage = true;
+    l.standardCommands = true;
+    l.refiledBox = true;
+    l.refiledShown = true;
+    l.filedBox = true;
+    l.filedByStore = false;
+    l.onlineCheck = true;
+    l.trackingNumbers = true;
+    l.trackingLabel = true;
+    l.printInCommandRow = false;
+    l.oneSheetForm = false;
+    l.pickLists = true;
+    l.zipFillsPlace = true;
+    l.daysDigitsOnly = true;
+    l.optionsTwoByTwo = true;
+    l.packageChoosesCase = true;
+    l.chargeWorkTables = true;
+    l.keepsUnknownMemberType = true;
+    l.admittingTypeFrame = true;
+    l.newClaimKeepsNumber = false;
+    l.ptbAnswer = EntryWindow::PtbAnswer::YesIfN;
+    l.daysRequired = true;
+    l.ageAsTyped = false;
+    l.storesPatientDays = true;
+    l.packageAndRefiled = true;
+    l.memberPickReturnsToEmployer = false;
+    l.daysFrame = "Frame3";
+    l.daysLabel = "lblPatInfo(14)";
+    l.caseCaption = "Cas&e";
+    l.firstRelationship = "Self";
+    l.memberCaption = "Valdunia #";
+    l.memberCaptionName = nullptr;
+    l.icdSearchCaption = "ICD1&0 Search Diagnosis";
+    l.servicesCaption = "Ser&vices";
+    l.closeCaption = "Cl&ose";
+    l.onlineCheckCaption = "E-Claims";
+    l.icdPickKeepsTitle = false;
+    l.quitQuestion = "Are you sure to close this form?";
+    l.totalText = &db::text::pointed;
+    return l;
+}
+
 namespace {
 
 EntryWindow::Layout standardLayout()
 {
-    EntryWindow::Layout l = EntryWindow::standardBody("frmEntry");
+    EntryWindow::Layout l = frmEntry::standardBody("frmEntry");
     // The grid looks a typed code up as the clerk enters it; the save stores the codes as
     // they stand and refuses none (a stored claim saves again unchanged).
     l.diagnosisCodeLookup = false;
@@ -34,25 +99,25 @@ EntryWindow::Layout standardLayout()
 frmEntry::frmEntry(QWidget *parent)
     : EntryWindow(standardLayout(), parent)
 {
-    open();
+    openClaim();
 }
 
 void frmEntry::setUpOwnControls()
 {
     // The place names follow their zip codes; the clerk does not type them.
-    txtPatInfo[6]->setEnabled(false);
-    txtMember[4]->setEnabled(false);
+    patientFrame.txtPatInfo[6]->setEnabled(false);
+    member.txtMember[4]->setEnabled(false);
 }
 
 void frmEntry::enableDatePickers(bool outPatient)
 {
-    SetDatePickersEnabled(outPatient);
+    patientFrame.SetDatePickersEnabled(outPatient);
     // KWO edits its discharge in the case-rate window; in this one its pickers are closed as
     // every other client's but the four that edit it here.
     if (app::clients::isClient(app::clients::KWO)) {
-        dpDcrTime->setEnabled(false);
+        patientFrame.dpDcrTime->setEnabled(false);
         if (!outPatient)
-            dtpDcr->setEnabled(false);
+            patientFrame.dtpDcr->setEnabled(false);
     }
 }
 
@@ -68,6 +133,12 @@ void frmEntry::loadPackages()
                       : app::lookups::GetFirstCaseRate(c, id.trimmed()));
 }
 
-void frmEntry::LoadPackages() { fillPackages(0, claim_record::activeBenefitPackages(app::Db())); }
+void frmEntry::LoadPackages()
+{
+    special.fillPackages(0, claim_record::activeBenefitPackages(app::Db()));
+}
 
-void frmEntry::SelectPackage(const QString &packageId) { choosePackage(0, packageId.trimmed()); }
+void frmEntry::SelectPackage(const QString &packageId)
+{
+    special.choosePackage(0, packageId.trimmed());
+}

@@ -12,6 +12,9 @@ class frmEntry : public EntryWindow
     Q_OBJECT
 public:
     explicit frmEntry(QWidget *parent = nullptr);
+    // The standard window's layout under a window's name: the base of the oldest and the
+    // direct-filing windows, which change theirs.
+    static Layout standardBody(const char *windowName);
 
 protected:
     void buildOwnCommands(QBoxLayout *buttons) override { buildStandardCommands(buttons); }
@@ -20,15 +23,15 @@ protected:
     void loadPackages() override;
     void enableDatePickers(bool outPatient) override;
     void loadOwnPart() override { loadFiledMarks(); }
-    void memberTypeChosen() override { captionTransmittalFrame(); }
+    void memberTypeChosen() override { member.captionTransmittalFrame(*this); }
     // The admitting member type is written at once, behind no sign-in: only Save and Print
     // ask for one.
     bool admittingTypeSignIn() override { return true; }
-    void diagnosisKeyPress(int key) override { geDx_KeyPress(key); }
-    void chargesTotalsChanged() override { geCharges_TotalsChanged(); }
-    void doctorsListRequest(int row, int col) override { geDoctors_ListRequest(row, col); }
-    void doctorsKeyPress(int key) override { geDoctors_KeyPress(key); }
-    void doctorsEdited(int row, int col) override { geDoctors_AfterEdit(row, col); }
+    void diagnosisKeyPress(int key) override { diagnosis.geDx_KeyPress(key); }
+    void chargesTotalsChanged() override { charges.geCharges_TotalsChanged(*this); }
+    void doctorsListRequest(int row, int col) override { doctors.geDoctors_ListRequest(row, col); }
+    void doctorsKeyPress(int key) override { doctors.geDoctors_KeyPress(*this, key); }
+    void doctorsEdited(int row, int col) override { doctors.geDoctors_AfterEdit(row, col); }
     void fillOwnInput(claim_record::ClaimInput &in) const override { fillCaseRateInput(in, true); }
     bool prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode) override
     {

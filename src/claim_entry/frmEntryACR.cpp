@@ -103,21 +103,22 @@ const claim_record::Package *packageOfCode(const QVector<claim_record::Package> 
 frmEntryACR::frmEntryACR(QWidget *parent)
     : EntryWindow(kLayout, parent)
 {
-    open();
+    openClaim();
 }
 
 void frmEntryACR::setUpOwnControls()
 {
-    optReferred[1]->setChecked(true);
-    optDisposition[0]->setChecked(true);
-    optAccomodation[0]->setChecked(true);
-    for (QLineEdit *t : {txtReferringHCI, txtReferringHCIAddress, txtReferralReason})
+    member.optReferred[1]->setChecked(true);
+    member.optDisposition[0]->setChecked(true);
+    member.optAccomodation[0]->setChecked(true);
+    for (QLineEdit *t :
+         {member.txtReferringHCI, member.txtReferringHCIAddress, member.txtReferralReason})
         t->setReadOnly(true);
 }
 
 void frmEntryACR::connectOwnHandlers()
 {
-    for (QRadioButton *b : optDisposition)
+    for (QRadioButton *b : member.optDisposition)
         bind(b, &QRadioButton::toggled, &frmEntryACR::optDisposition_Click);
 }
 
@@ -127,14 +128,14 @@ void frmEntryACR::connectOwnPage(int page)
         return;
     // Neither phase is chosen at opening; once one is, the two stay exclusive.
     auto *phases = new QButtonGroup(this);
-    for (const auto &b : optTBDots)
+    for (const auto &b : special.optTBDots)
         phases->addButton(b.peek());
     for (int i = 0; i < 8; ++i)
-        bind(chkProcedure[size_t(i)].peek(), &QCheckBox::toggled,
+        bind(special.chkProcedure[size_t(i)].peek(), &QCheckBox::toggled,
              std::function<void()>([this, i] { chkProcedure_Click(i); }));
     for (int i = 0; i < 2; ++i)
-        bind(cmbPackage[size_t(i)].peek(), &QComboBox::activated,
-             [this, i] { cmbPackage_Click(i); });
+        bind(special.cmbPackage[size_t(i)].peek(), &QComboBox::activated,
+             [this, i] { special.cmbPackage_Click(*this, i); });
 }
 
 void frmEntryACR::loadPackages()
@@ -154,8 +155,8 @@ void frmEntryACR::loadPackages()
 void frmEntryACR::loadOwnMember()
 {
     const int type = app::lookups::GetAdmissionMemberType(app::Db(), IDNum()) - 1;
-    if (type >= 0 && type < cmbType->count())
-        cmbType->setCurrentIndex(type);
+    if (type >= 0 && type < patientFrame.cmbType->count())
+        patientFrame.cmbType->setCurrentIndex(type);
     loadMemberFromForm1();
 }
 
@@ -169,8 +170,8 @@ void frmEntryACR::memberTypeChosen()
 {
     if (!claim_record::rules::usesTransmittalCategory())
         return;
-    const QString t = cmbType->currentText().trimmed();
-    fraTrans->setVisible(t == QLatin1String("SSS") || t == QLatin1String("GSIS"));
+    const QString t = patientFrame.cmbType->currentText().trimmed();
+    member.fraTrans->setVisible(t == QLatin1String("SSS") || t == QLatin1String("GSIS"));
 }
 
 void frmEntryACR::chargesEdited(int row, int col) { geCharges_AfterEdit(row, col); }
@@ -180,12 +181,12 @@ void frmEntryACR::fillOwnInput(claim_record::ClaimInput &in) const
     fillCaseRateInput(in);
     claim_record::CaseRateInput &r = *in.caseRate;
     r.caseRateCodes = true;
-    r.cashMeds = chkCashMeds->isChecked();
-    r.firstCode = txtICDFirst.text();
-    r.secondCode = txtICDSecond.text();
-    r.firstAddOn = txtICDFirstAddOn.text();
-    r.secondAddOn = txtICDSecondAddOn.text();
-    r.packageIdSecondary = cmbPackageID[1].currentText();
+    r.cashMeds = patientFrame.chkCashMeds->isChecked();
+    r.firstCode = diagnosis.txtICDFirst.text();
+    r.secondCode = diagnosis.txtICDSecond.text();
+    r.firstAddOn = diagnosis.txtICDFirstAddOn.text();
+    r.secondAddOn = diagnosis.txtICDSecondAddOn.text();
+    r.packageIdSecondary = special.cmbPackageID[1].currentText();
 }
 
 bool frmEntryACR::prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode)
@@ -207,8 +208,9 @@ void frmEntryACR::printClaim()
 
 void frmEntryACR::optDisposition_Click()
 {
-    const bool referred = optDisposition[5]->isChecked();
-    for (QLineEdit *t : {txtReferringHCI, txtReferringHCIAddress, txtReferralReason}) {
+    const bool referred = member.optDisposition[5]->isChecked();
+    for (QLineEdit *t :
+         {member.txtReferringHCI, member.txtReferringHCIAddress, member.txtReferralReason}) {
         t->setReadOnly(!referred);
         if (!referred)
             t->clear();
@@ -217,20 +219,21 @@ void frmEntryACR::optDisposition_Click()
 
 void frmEntryACR::chkProcedure_Click(int index)
 {
-    const bool on = chkProcedure[size_t(index)].isChecked();
-    txtProcedures[size_t(index)]->setReadOnly(!on);
+    const bool on = special.chkProcedure[size_t(index)].isChecked();
+    special.txtProcedures[size_t(index)]->setReadOnly(!on);
     if (!on)
-        txtProcedures[size_t(index)]->clear();
+        special.txtProcedures[size_t(index)]->clear();
 }
 
 void frmEntryACR::geCharges_AfterEdit(int row, int col)
 {
     if (row < 1 || row > 5 || col < 1 || col > 2)
         return;
-    const db::Money patient = geCharges.amountAt(row, 1) - geCharges.amountAt(row, 2);
-    geCharges.setTextMatrix(row, 3, db::text::plain(patient));
+    const db::Money patient =
+        charges.geCharges.amountAt(row, 1) - charges.geCharges.amountAt(row, 2);
+    charges.geCharges.setTextMatrix(row, 3, db::text::plain(patient));
     for (int c = 1; c <= 3; ++c)
-        geCharges.ComputeTotal(c, 6, c);
+        charges.geCharges.ComputeTotal(c, 6, c);
 }
 
 void frmEntryACR::loadMemberFromForm1()
@@ -239,23 +242,23 @@ void frmEntryACR::loadMemberFromForm1()
     const auto number = claim_record::form1MemberNumber(c, IDNum());
     if (!number)
         return;
-    txtMemNumber->setText(*number);
+    member.txtMemNumber->setText(*number);
     const db::ResultSet m = claim_record::memberInfo(c, *number);
     if (!m.isEmpty()) {
-        txtMember[0]->setText(m.text(QStringLiteral("LastName")));
-        txtMember[7]->setText(m.text(QStringLiteral("FirstName")));
-        txtMember[8]->setText(m.text(QStringLiteral("MiddleName")));
-        txtMember[1]->setText(m.text(QStringLiteral("Street")));
-        txtMember[2]->setText(m.text(QStringLiteral("Barangay")));
-        txtMember[3]->setText(m.text(QStringLiteral("ZipCode")));
-        txtMember[4]->setText(m.text(QStringLiteral("TownProvince")));
+        member.txtMember[0]->setText(m.text(QStringLiteral("LastName")));
+        member.txtMember[7]->setText(m.text(QStringLiteral("FirstName")));
+        member.txtMember[8]->setText(m.text(QStringLiteral("MiddleName")));
+        member.txtMember[1]->setText(m.text(QStringLiteral("Street")));
+        member.txtMember[2]->setText(m.text(QStringLiteral("Barangay")));
+        member.txtMember[3]->setText(m.text(QStringLiteral("ZipCode")));
+        member.txtMember[4]->setText(m.text(QStringLiteral("TownProvince")));
         if (!m.isNull(QStringLiteral("BirthDate")))
-            dtpBday->setDate(m.date(QStringLiteral("BirthDate")));
-        txtEmplrNumber->setText(m.text(QStringLiteral("EmployerNum")));
+            member.dtpBday->setDate(m.date(QStringLiteral("BirthDate")));
+        member.txtEmplrNumber->setText(m.text(QStringLiteral("EmployerNum")));
     }
-    if (const auto e = claim_record::employerNameAndAddress(c, txtEmplrNumber->text())) {
-        txtMember[5]->setText(e->first);
-        txtMember[6]->setText(e->second);
+    if (const auto e = claim_record::employerNameAndAddress(c, member.txtEmplrNumber->text())) {
+        member.txtMember[5]->setText(e->first);
+        member.txtMember[6]->setText(e->second);
     }
 }
 
@@ -267,20 +270,20 @@ const QVector<claim_record::Package> &frmEntryACR::activePackages()
     return *m_packages;
 }
 
-void frmEntryACR::LoadFirstCaseRates() { fillPackages(0, activePackages()); }
+void frmEntryACR::LoadFirstCaseRates() { special.fillPackages(0, activePackages()); }
 
-void frmEntryACR::LoadSecondCaseRates() { fillPackages(1, activePackages()); }
+void frmEntryACR::LoadSecondCaseRates() { special.fillPackages(1, activePackages()); }
 
 void frmEntryACR::LoadFirstCaseRate(const QString &code)
 {
     if (const auto *p = packageOfCode(activePackages(), code))
-        choosePackage(0, p->packageId);
+        special.choosePackage(0, p->packageId);
 }
 
 void frmEntryACR::LoadSecondCaseRate(const QString &code)
 {
     if (const auto *p = packageOfCode(activePackages(), code))
-        choosePackage(1, p->packageId);
+        special.choosePackage(1, p->packageId);
 }
 
 void frmEntryACR::ShowSavedCaseRates()
@@ -295,42 +298,42 @@ void frmEntryACR::ShowSavedCaseRates(const std::optional<std::pair<QString, QStr
     // active case rate (none among them) leaves the code's.
     if (!saved)
         return;
-    choosePackage(0, saved->first);
-    choosePackage(1, saved->second);
+    special.choosePackage(0, saved->first);
+    special.choosePackage(1, saved->second);
 }
 
 void frmEntryACR::GetICDRVSInfo()
 {
     if (const auto codes = claim_record::claimCaseRateCodes(app::Db(), IDNum())) {
-        txtICDFirst.setText(codes->first.trimmed());
-        txtICDSecond.setText(codes->second.trimmed());
+        diagnosis.txtICDFirst.setText(codes->first.trimmed());
+        diagnosis.txtICDSecond.setText(codes->second.trimmed());
     }
 }
 
 void frmEntryACR::setUpDiagnosisGrid()
 {
-    geDx->setCols(9);
-    geDx.setRows(diagnosisRows());
-    geDx->setFixedRows(1);
-    geDx->setFixedCols(1);
-    geDx->setFormatString(
+    diagnosis.geDx->setCols(9);
+    diagnosis.geDx.setRows(diagnosisRows());
+    diagnosis.geDx->setFixedRows(1);
+    diagnosis.geDx->setFixedCols(1);
+    diagnosis.geDx->setFormatString(
         QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures "
                        "|<Date of Operation |<Left |<Right |<Both"));
     const int widths[] = {500, 8000, 1500, 1500, 5000, 1500, 700, 700, 700};
     for (int c = 0; c < 9; ++c)
-        geDx->setColWidth(c, widths[c]);
+        diagnosis.geDx->setColWidth(c, widths[c]);
     for (int r = 1; r <= 25; ++r)
-        geDx.setTextMatrix(r, 0, QString::number(r));
+        diagnosis.geDx.setTextMatrix(r, 0, QString::number(r));
     for (int c = 6; c <= 8; ++c)
-        geDx->SetColLocked(c, true);
+        diagnosis.geDx->SetColLocked(c, true);
     // The text columns hold no more than the diagnosis row keeps.
     const std::pair<int, const char *> limits[] = {
         {1, "Diagnosis"}, {3, "RVSCode"}, {4, "RelatedOperation"}, {5, "DateOfOperation"}};
     for (auto [col, column] : limits)
         if (const int width = db::columnWidth(app::Db(), QStringLiteral("Benevant.tbMedDiagnosis"),
                                               QLatin1String(column)))
-            geDx->SetColMaxLength(col, width);
-    geDx2->setCols(9);
-    geDx2.setRows(6);
-    geDx2->setFormatString(geDx->FormatString());
+            diagnosis.geDx->SetColMaxLength(col, width);
+    diagnosis.geDx2->setCols(9);
+    diagnosis.geDx2.setRows(6);
+    diagnosis.geDx2->setFormatString(diagnosis.geDx->FormatString());
 }

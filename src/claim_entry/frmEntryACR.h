@@ -48,7 +48,7 @@ protected:
     bool prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode) override;
     void printClaim() override;
     // Print stores and prints under the number in the admission-number box.
-    void takePrintNumber() override { setIDNum(txtPatInfo[0]->text()); }
+    void takePrintNumber() override { setIDNum(patientFrame.txtPatInfo[0]->text()); }
 
 private:
     // The member of the admission's form 1, with its employer.

@@ -53,52 +53,54 @@ void frmEntryACR::LoadConfinementInfo()
     const QString id = IDNum().trimmed();
     const db::ResultSet rs = claim_record::confinementInfo(c, id);
     if (!rs.isEmpty()) {
-        optReferred[rs.flag(QStringLiteral("isPatientReferred")) ? 0 : 1]->setChecked(true);
+        member.optReferred[rs.flag(QStringLiteral("isPatientReferred")) ? 0 : 1]->setChecked(true);
         const int d = int(kDisposition.indexOf(rs.text(QStringLiteral("PatientDisposition"))));
         const QString disp = rs.text(QStringLiteral("PatientDisposition"));
-        optDisposition[size_t(disp.size() == 1 && d >= 0 ? d : 5)]->setChecked(true);
-        optAccomodation[rs.text(QStringLiteral("AccomodationType")) == QLatin1String("P") ? 0 : 1]
+        member.optDisposition[size_t(disp.size() == 1 && d >= 0 ? d : 5)]->setChecked(true);
+        member
+            .optAccomodation[rs.text(QStringLiteral("AccomodationType")) == QLatin1String("P") ? 0
+                                                                                               : 1]
             ->setChecked(true);
         for (int i = 0; i < 8; ++i)
-            chkProcedure[size_t(i)].setChecked(rs.flag(col(kFlagColumns[i])));
+            special.chkProcedure[size_t(i)].setChecked(rs.flag(col(kFlagColumns[i])));
         for (int i = 0; i < 9; ++i)
-            chkEssentialNBCare[size_t(i)].setChecked(rs.text(col(kNBColumns[i])) ==
-                                                     QLatin1String("1"));
+            special.chkEssentialNBCare[size_t(i)].setChecked(rs.text(col(kNBColumns[i])) ==
+                                                             QLatin1String("1"));
         const QString tb = rs.text(QStringLiteral("TBDotsPackge"));
         if (tb == QLatin1String("I"))
-            optTBDots[0].setChecked(true);
+            special.optTBDots[0].setChecked(true);
         else if (tb == QLatin1String("M"))
-            optTBDots[1].setChecked(true);
-        readPresence(chkNewbornCP, rs.text(QStringLiteral("NewbornCarePackge")),
+            special.optTBDots[1].setChecked(true);
+        readPresence(special.chkNewbornCP, rs.text(QStringLiteral("NewbornCarePackge")),
                      QStringLiteral("ENH"));
-        txtReferringHCI->setText(rs.text(QStringLiteral("NameOfReferralHCI")));
-        txtReferringHCIAddress->setText(rs.text(QStringLiteral("ReferralAddress")));
-        txtReferralReason->setText(rs.text(QStringLiteral("ReferralReason")));
+        member.txtReferringHCI->setText(rs.text(QStringLiteral("NameOfReferralHCI")));
+        member.txtReferringHCIAddress->setText(rs.text(QStringLiteral("ReferralAddress")));
+        member.txtReferralReason->setText(rs.text(QStringLiteral("ReferralReason")));
         for (int i = 0; i < 8; ++i)
-            txtProcedures[size_t(i)].setText(rs.text(col(kDateColumns[i])));
-        txtZBenefit.setText(rs.text(QStringLiteral("ZBPCode")));
-        txtCataract.setText(rs.text(QStringLiteral("CataractPreAuth")));
+            special.txtProcedures[size_t(i)].setText(rs.text(col(kDateColumns[i])));
+        special.txtZBenefit.setText(rs.text(QStringLiteral("ZBPCode")));
+        special.txtCataract.setText(rs.text(QStringLiteral("CataractPreAuth")));
         // A date not given comes as "" and leaves its picker at 01/01/1900.
         for (int i = 0; i < 5; ++i)
             if (const auto when = db::date::fromMdy(rs.text(col(kABColumns[i]))))
-                dpABPackage[size_t(i)].setDate(*when);
+                special.dpABPackage[size_t(i)].setDate(*when);
         for (int i = 0; i < 4; ++i)
             if (const auto when = db::date::fromMdy(rs.text(col(kMCPColumns[i]))))
-                dpMCPPackage[size_t(i)].setDate(*when);
-        txtLaboratoryNumber.setText(rs.text(QStringLiteral("LaboratoryNumber")));
-        txtFilterCardNo.setText(rs.text(QStringLiteral("FilterCardNo")));
+                special.dpMCPPackage[size_t(i)].setDate(*when);
+        special.txtLaboratoryNumber.setText(rs.text(QStringLiteral("LaboratoryNumber")));
+        special.txtFilterCardNo.setText(rs.text(QStringLiteral("FilterCardNo")));
     }
     if (const auto a = claim_record::outsidePayments(c, id)) {
-        readPresence(optPaidBy, a->paidBy, QStringLiteral("MHO"));
-        readPresence(optDocPaidBy, a->docPaidBy, QStringLiteral("MHO"));
-        txtTotalDrugs.setText(a->drugs.toPlainText());
-        txtTotalLab.setText(a->lab.toPlainText());
+        readPresence(charges.optPaidBy, a->paidBy, QStringLiteral("MHO"));
+        readPresence(doctors.optDocPaidBy, a->docPaidBy, QStringLiteral("MHO"));
+        charges.txtTotalDrugs.setText(a->drugs.toPlainText());
+        charges.txtTotalLab.setText(a->lab.toPlainText());
     }
 }
 
 QString frmEntryACR::readConfinement(claim_record::ConfinementInput &v)
 {
-    entry_pages::PageControl<QLineEdit> *boxes[2] = {&txtTotalDrugs, &txtTotalLab};
+    entry_pages::PageControl<QLineEdit> *boxes[2] = {&charges.txtTotalDrugs, &charges.txtTotalLab};
     db::Money *amounts[2] = {&v.drugsOutside, &v.labOutside};
     const QString columns[2] = {QStringLiteral("DrugsOutside"), QStringLiteral("LabOutside")};
     for (int i = 0; i < 2; ++i) {
@@ -121,36 +123,36 @@ QString frmEntryACR::readConfinement(claim_record::ConfinementInput &v)
         *amounts[i] = *amount;
     }
     for (size_t i = 0; i < 3; ++i) {
-        v.paidBy[i] = optPaidBy[i].isChecked();
-        v.doctorPaidBy[i] = optDocPaidBy[i].isChecked();
-        v.newbornCare[i] = chkNewbornCP[i].isChecked();
+        v.paidBy[i] = charges.optPaidBy[i].isChecked();
+        v.doctorPaidBy[i] = doctors.optDocPaidBy[i].isChecked();
+        v.newbornCare[i] = special.chkNewbornCP[i].isChecked();
     }
     for (size_t i = 0; i < 5; ++i)
-        if (optDisposition[i]->isChecked()) {
+        if (member.optDisposition[i]->isChecked()) {
             v.disposition = kDisposition[int(i)];
             break;
         }
-    v.referred = optReferred[0]->isChecked();
-    v.referringHci = txtReferringHCI->text();
-    v.referringAddress = txtReferringHCIAddress->text();
-    v.referralReason = txtReferralReason->text();
-    v.privateAccommodation = optAccomodation[0]->isChecked();
+    v.referred = member.optReferred[0]->isChecked();
+    v.referringHci = member.txtReferringHCI->text();
+    v.referringAddress = member.txtReferringHCIAddress->text();
+    v.referralReason = member.txtReferralReason->text();
+    v.privateAccommodation = member.optAccomodation[0]->isChecked();
     for (size_t i = 0; i < 8; ++i) {
-        v.procedures[i] = chkProcedure[i].isChecked();
-        v.procedureDates[i] = txtProcedures[i].text();
+        v.procedures[i] = special.chkProcedure[i].isChecked();
+        v.procedureDates[i] = special.txtProcedures[i].text();
     }
-    v.zBenefit = txtZBenefit.text();
+    v.zBenefit = special.txtZBenefit.text();
     for (size_t i = 0; i < 5; ++i)
-        v.abPackage[i] = dpABPackage[i].date();
+        v.abPackage[i] = special.dpABPackage[i].date();
     for (size_t i = 0; i < 4; ++i)
-        v.mcpPackage[i] = dpMCPPackage[i].date();
+        v.mcpPackage[i] = special.dpMCPPackage[i].date();
     for (size_t i = 0; i < 9; ++i)
-        v.essentialNewbornCare[i] = chkEssentialNBCare[i].isChecked();
-    v.tbDots = optTBDots[0].isChecked()   ? QStringLiteral("I")
-               : optTBDots[1].isChecked() ? QStringLiteral("M")
-                                          : QString();
-    v.laboratoryNumber = txtLaboratoryNumber.text();
-    v.cataract = txtCataract.text();
-    v.filterCardNo = txtFilterCardNo.text();
+        v.essentialNewbornCare[i] = special.chkEssentialNBCare[i].isChecked();
+    v.tbDots = special.optTBDots[0].isChecked()   ? QStringLiteral("I")
+               : special.optTBDots[1].isChecked() ? QStringLiteral("M")
+                                                  : QString();
+    v.laboratoryNumber = special.txtLaboratoryNumber.text();
+    v.cataract = special.txtCataract.text();
+    v.filterCardNo = special.txtFilterCardNo.text();
     return QString();
 }

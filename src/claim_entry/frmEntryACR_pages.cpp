@@ -25,7 +25,7 @@ void frmEntryACR::buildConfinementFrames(QWidget *page, QBoxLayout *other)
 {
     auto *acc =
         frame(page, QStringLiteral("fraAccomodation"), QStringLiteral("Type of Accomodation"));
-    optionRow(acc, optAccomodation, QStringLiteral("optAccomodation"),
+    optionRow(acc, member.optAccomodation, QStringLiteral("optAccomodation"),
               {QStringLiteral("Private"), QStringLiteral("Non-Private Charity/Service) ")});
     other->addWidget(acc);
     auto *disp =
@@ -38,9 +38,9 @@ void frmEntryACR::buildConfinementFrames(QWidget *page, QBoxLayout *other)
                                       QStringLiteral("Expired"),
                                       QStringLiteral("Transferred/Referred")};
     for (int i = 0; i < 6; ++i) {
-        optDisposition[size_t(i)] = named<QRadioButton>(
+        member.optDisposition[size_t(i)] = named<QRadioButton>(
             disp, arrayName(QStringLiteral("optDisposition"), i), dispCaptions[i]);
-        dl->addWidget(optDisposition[size_t(i)], i / 3, i % 3);
+        dl->addWidget(member.optDisposition[size_t(i)], i / 3, i % 3);
     }
     other->addWidget(disp);
     auto *ref =
@@ -50,21 +50,21 @@ void frmEntryACR::buildConfinementFrames(QWidget *page, QBoxLayout *other)
     auto *yesNo = new QWidget(ref);
     auto *yn = new QHBoxLayout(yesNo);
     yn->setContentsMargins(0, 0, 0, 0);
-    optReferred[0] =
+    member.optReferred[0] =
         named<QRadioButton>(yesNo, QStringLiteral("optReferred(0)"), QStringLiteral("YES"));
-    optReferred[1] =
+    member.optReferred[1] =
         named<QRadioButton>(yesNo, QStringLiteral("optReferred(1)"), QStringLiteral("NO"));
-    yn->addWidget(optReferred[0]);
-    yn->addWidget(optReferred[1]);
+    yn->addWidget(member.optReferred[0]);
+    yn->addWidget(member.optReferred[1]);
     rf.addWide(yesNo);
-    txtReferringHCI = rf.add<QLineEdit>(QStringLiteral("Name of Referral HCI : "),
-                                        QStringLiteral("txtReferringHCI"));
-    txtReferringHCIAddress =
+    member.txtReferringHCI = rf.add<QLineEdit>(QStringLiteral("Name of Referral HCI : "),
+                                               QStringLiteral("txtReferringHCI"));
+    member.txtReferringHCIAddress =
         rf.add<QLineEdit>(QStringLiteral("Address : "), QStringLiteral("txtReferringHCIAddress"));
-    txtReferringHCIAddress->setPlaceholderText(
+    member.txtReferringHCIAddress->setPlaceholderText(
         QStringLiteral("(Building Number and Street Name, City/Municipality, Province, Zipcode)"));
-    txtReferralReason = rf.add<QLineEdit>(QStringLiteral("Reason/s for Referral : "),
-                                          QStringLiteral("txtReferralReason"));
+    member.txtReferralReason = rf.add<QLineEdit>(QStringLiteral("Reason/s for Referral : "),
+                                                 QStringLiteral("txtReferralReason"));
     other->addWidget(ref);
 }
 
@@ -73,21 +73,22 @@ void frmEntryACR::buildDiagnosisCodes(QWidget *page, QVBoxLayout *lay)
     auto *dx2Box =
         frame(page, QStringLiteral("fraDiagnosis2"), QStringLiteral("2nd Case Rate Diagnosis"));
     auto *d2 = new QVBoxLayout(dx2Box);
-    geDx2 = named<ui::GridEntry>(dx2Box, QStringLiteral("geDx2"));
-    d2->addWidget(geDx2);
+    diagnosis.geDx2 = named<ui::GridEntry>(dx2Box, QStringLiteral("geDx2"));
+    d2->addWidget(diagnosis.geDx2);
     lay->addWidget(dx2Box, 1);
     auto *codes = frame(page, QStringLiteral("fraCodes"), QStringLiteral("ICD 10  or RVS Code"));
     ui::FormLayout cf(codes);
-    txtICDFirst =
+    diagnosis.txtICDFirst =
         cf.add<QLineEdit>(QStringLiteral("First Case Rate :"), QStringLiteral("txtICDFirst"));
-    txtICDFirstAddOn =
+    diagnosis.txtICDFirstAddOn =
         cf.add<QLineEdit>(QStringLiteral("Add-on :"), QStringLiteral("txtICDFirstAddOn"));
-    txtICDSecond =
+    diagnosis.txtICDSecond =
         cf.add<QLineEdit>(QStringLiteral("Second Case Rate : "), QStringLiteral("txtICDSecond"));
-    txtICDSecondAddOn =
+    diagnosis.txtICDSecondAddOn =
         cf.add<QLineEdit>(QStringLiteral("Add-on : "), QStringLiteral("txtICDSecondAddOn"));
-    txtRVS = cf.add<QLineEdit>(QStringLiteral("Relative Values Scale"), QStringLiteral("txtRVS"));
-    txtIllnessCode =
+    diagnosis.txtRVS =
+        cf.add<QLineEdit>(QStringLiteral("Relative Values Scale"), QStringLiteral("txtRVS"));
+    diagnosis.txtIllnessCode =
         cf.add<QLineEdit>(QStringLiteral("Illness Code"), QStringLiteral("txtIllnessCode"));
     lay->addWidget(codes);
 }
@@ -99,9 +100,9 @@ void frmEntryACR::buildChargesExtras(QWidget *page, QVBoxLayout *lay)
     auto *pb = frame(page, QStringLiteral("fraPaidBy"), QStringLiteral("Paid by:"));
     auto *pl = new QHBoxLayout(pb);
     for (int i = 0; i < 3; ++i) {
-        optPaidBy[size_t(i)] =
+        charges.optPaidBy[size_t(i)] =
             named<QCheckBox>(pb, arrayName(QStringLiteral("optPaidBy"), i), paid[i]);
-        pl->addWidget(optPaidBy[size_t(i)]);
+        pl->addWidget(charges.optPaidBy[size_t(i)]);
     }
     lay->addWidget(pb);
     auto *outside = frame(
@@ -115,14 +116,16 @@ void frmEntryACR::buildChargesExtras(QWidget *page, QVBoxLayout *lay)
     // Both rows read "Total Amount": the messages say which.
     drugsOutside->setCaption(QStringLiteral("Drugs bought outside, Total Amount"));
     labOutside->setCaption(QStringLiteral("Lab performed outside, Total Amount"));
-    txtTotalDrugs = drugsOutside;
-    txtTotalLab = labOutside;
+    charges.txtTotalDrugs = drugsOutside;
+    charges.txtTotalLab = labOutside;
     lay->addWidget(outside);
     ui::FormLayout ff(page, new QGridLayout);
     lay->addLayout(ff.layout());
-    txtFooter = ff.add<QLineEdit>(QStringLiteral("Footer Remarks"), QStringLiteral("txtFooter"));
-    chkRefiled = named<QCheckBox>(page, QStringLiteral("chkRefiled"), QStringLiteral("Refiled"));
-    ff.addWide(chkRefiled);
+    charges.txtFooter =
+        ff.add<QLineEdit>(QStringLiteral("Footer Remarks"), QStringLiteral("txtFooter"));
+    charges.chkRefiled =
+        named<QCheckBox>(page, QStringLiteral("chkRefiled"), QStringLiteral("Refiled"));
+    ff.addWide(charges.chkRefiled);
     lay->addStretch();
 }
 
@@ -133,18 +136,18 @@ void frmEntryACR::buildDoctorsCommands(QWidget *page, QVBoxLayout *lay)
     const QStringList paid = {QStringLiteral("Member/Patient"), QStringLiteral("HMO"),
                               QStringLiteral("(Others i.e., PCSO, Promissory note, etc.")};
     for (int i = 0; i < 3; ++i) {
-        optDocPaidBy[size_t(i)] =
+        doctors.optDocPaidBy[size_t(i)] =
             named<QCheckBox>(pb, arrayName(QStringLiteral("optDocPaidBy"), i), paid[i]);
-        pl->addWidget(optDocPaidBy[size_t(i)]);
+        pl->addWidget(doctors.optDocPaidBy[size_t(i)]);
     }
     lay->addWidget(pb);
     auto *buttons = new QHBoxLayout;
-    cmdServicesEntry = named<QPushButton>(page, QStringLiteral("cmdServicesEntry"),
-                                          QStringLiteral("Ser&vices Entry"));
-    cmdOrder =
+    doctors.cmdServicesEntry = named<QPushButton>(page, QStringLiteral("cmdServicesEntry"),
+                                                  QStringLiteral("Ser&vices Entry"));
+    doctors.cmdOrder =
         named<QPushButton>(page, QStringLiteral("cmdOrder"), QStringLiteral("Doctor &Order"));
-    buttons->addWidget(cmdServicesEntry);
-    buttons->addWidget(cmdOrder);
+    buttons->addWidget(doctors.cmdServicesEntry);
+    buttons->addWidget(doctors.cmdOrder);
     buttons->addStretch();
     lay->addLayout(buttons);
 }
@@ -156,18 +159,18 @@ QWidget *frmEntryACR::buildSpecialPage()
     auto *cr = frame(page, QStringLiteral("fraPackages"), QString());
     ui::FormLayout pf(cr);
     for (int i = 0; i < 2; ++i) {
-        cmbPackage[size_t(i)] = pf.add<QComboBox>(i == 0 ? QStringLiteral("1st Case Rate")
-                                                         : QStringLiteral("2nd Case Rate"),
-                                                  arrayName(QStringLiteral("cmbPackage"), i));
-        cmbPackageID[size_t(i)] =
+        special.cmbPackage[size_t(i)] = pf.add<QComboBox>(
+            i == 0 ? QStringLiteral("1st Case Rate") : QStringLiteral("2nd Case Rate"),
+            arrayName(QStringLiteral("cmbPackage"), i));
+        special.cmbPackageID[size_t(i)] =
             named<QComboBox>(cr, arrayName(QStringLiteral("cmbPackageID"), i));
-        cmbPackageID[size_t(i)]->setVisible(false);
+        special.cmbPackageID[size_t(i)]->setVisible(false);
     }
     lay->addWidget(cr, 0, 0);
     auto *cat = frame(page, QStringLiteral("fraCataract"), QStringLiteral("CataractPreAuth"));
     auto *cl = new QHBoxLayout(cat);
-    txtCataract = named<QLineEdit>(cat, QStringLiteral("txtCataract"));
-    cl->addWidget(txtCataract);
+    special.txtCataract = named<QLineEdit>(cat, QStringLiteral("txtCataract"));
+    cl->addWidget(special.txtCataract);
     lay->addWidget(cat, 0, 1);
 
     auto *proc =
@@ -182,23 +185,23 @@ QWidget *frmEntryACR::buildSpecialPage()
         QStringLiteral("Blood Transfusion"),    QStringLiteral("Brachytherapy"),
         QStringLiteral("Chemotheraphy"),        QStringLiteral("Simple Debridement")};
     for (int i = 0; i < 8; ++i) {
-        chkProcedure[size_t(i)] =
+        special.chkProcedure[size_t(i)] =
             named<QCheckBox>(proc, arrayName(QStringLiteral("chkProcedure"), i), procCaptions[i]);
-        txtProcedures[size_t(i)] =
+        special.txtProcedures[size_t(i)] =
             named<QLineEdit>(proc, arrayName(QStringLiteral("txtProcedures"), i));
-        txtProcedures[size_t(i)]->setReadOnly(true);
-        prl->addWidget(chkProcedure[size_t(i)], i, 0);
-        prl->addWidget(txtProcedures[size_t(i)], i, 1);
+        special.txtProcedures[size_t(i)]->setReadOnly(true);
+        prl->addWidget(special.chkProcedure[size_t(i)], i, 0);
+        prl->addWidget(special.txtProcedures[size_t(i)], i, 1);
     }
     lay->addWidget(proc, 1, 0, 1, 2);
 
     auto *z = frame(page, QStringLiteral("fraZBenefit"), QStringLiteral("For Z-Benefit Package"));
     ui::FormLayout zf(z);
-    txtZBenefit =
+    special.txtZBenefit =
         zf.add<QLineEdit>(QStringLiteral("Z-Benefit Package Code:"), QStringLiteral("txtZBenefit"));
     lay->addWidget(z, 2, 0);
     auto *tb = frame(page, QStringLiteral("fraTBDots"), QStringLiteral("For TB DOTS Package"));
-    optionRow(tb, optTBDots, QStringLiteral("optTBDots"),
+    optionRow(tb, special.optTBDots, QStringLiteral("optTBDots"),
               {QStringLiteral("Intensive Phase"), QStringLiteral("Maintenance Phase")});
     // Neither phase chosen at opening: the buttons are not exclusive until one is picked.
     lay->addWidget(tb, 2, 1);
@@ -212,8 +215,8 @@ QWidget *frmEntryACR::buildSpecialPage()
                                     QStringLiteral("Day 7 ARV"), QStringLiteral("RIG"),
                                     QStringLiteral("Others (Specify)")};
     for (int i = 0; i < 5; ++i) {
-        dpABPackage[size_t(i)] = shortDate(ab, arrayName(QStringLiteral("dpABPackage"), i));
-        af.addRow(abCaptions[i], dpABPackage[size_t(i)]);
+        special.dpABPackage[size_t(i)] = shortDate(ab, arrayName(QStringLiteral("dpABPackage"), i));
+        af.addRow(abCaptions[i], special.dpABPackage[size_t(i)]);
     }
     lay->addWidget(ab, 3, 0, 1, 2);
     auto *mcp =
@@ -222,8 +225,9 @@ QWidget *frmEntryACR::buildSpecialPage()
                   "For MCP Package (enumerate four dates [mm-dd-yyyy] of pre-natal check-ups)"));
     ui::FormLayout mf(mcp);
     for (int i = 0; i < 4; ++i) {
-        dpMCPPackage[size_t(i)] = shortDate(mcp, arrayName(QStringLiteral("dpMCPPackage"), i));
-        mf.addRow(QStringLiteral("%1 : ").arg(i + 1), dpMCPPackage[size_t(i)]);
+        special.dpMCPPackage[size_t(i)] =
+            shortDate(mcp, arrayName(QStringLiteral("dpMCPPackage"), i));
+        mf.addRow(QStringLiteral("%1 : ").arg(i + 1), special.dpMCPPackage[size_t(i)]);
     }
     lay->addWidget(mcp, 4, 0, 1, 2);
     auto *enc = frame(page, QStringLiteral("fraEssentialNBCare"),
@@ -239,9 +243,9 @@ QWidget *frmEntryACR::buildSpecialPage()
         QStringLiteral("Hepatitis B vaccination")};
     // clang-format on
     for (int i = 0; i < 9; ++i) {
-        chkEssentialNBCare[size_t(i)] = named<QCheckBox>(
+        special.chkEssentialNBCare[size_t(i)] = named<QCheckBox>(
             enc, arrayName(QStringLiteral("chkEssentialNBCare"), i), encCaptions[i]);
-        el->addWidget(chkEssentialNBCare[size_t(i)], i / 3, i % 3);
+        el->addWidget(special.chkEssentialNBCare[size_t(i)], i / 3, i % 3);
     }
     lay->addWidget(enc, 5, 0, 1, 2);
     auto *nb =
@@ -251,19 +255,19 @@ QWidget *frmEntryACR::buildSpecialPage()
                                     QStringLiteral("Newborn Screening Test"),
                                     QStringLiteral("Newborn Hearing Screaning Test")};
     for (int i = 0; i < 3; ++i) {
-        chkNewbornCP[size_t(i)] =
+        special.chkNewbornCP[size_t(i)] =
             named<QCheckBox>(nb, arrayName(QStringLiteral("chkNewbornCP"), i), nbCaptions[i]);
-        nl->addWidget(chkNewbornCP[size_t(i)]);
+        nl->addWidget(special.chkNewbornCP[size_t(i)]);
     }
     nl->addWidget(new QLabel(QStringLiteral("FilterCardNo.:"), nb));
-    txtFilterCardNo = named<QLineEdit>(nb, QStringLiteral("txtFilterCardNo"));
-    nl->addWidget(txtFilterCardNo);
+    special.txtFilterCardNo = named<QLineEdit>(nb, QStringLiteral("txtFilterCardNo"));
+    nl->addWidget(special.txtFilterCardNo);
     lay->addWidget(nb, 6, 0, 1, 2);
     auto *hiv = frame(page, QStringLiteral("fraHIV"),
                       QStringLiteral("For Outpatient HIV/AIDS Treatment Package"));
     ui::FormLayout hf(hiv);
-    txtLaboratoryNumber = hf.add<QLineEdit>(QStringLiteral("Laboratory Number :"),
-                                            QStringLiteral("txtLaboratoryNumber"));
+    special.txtLaboratoryNumber = hf.add<QLineEdit>(QStringLiteral("Laboratory Number :"),
+                                                    QStringLiteral("txtLaboratoryNumber"));
     lay->addWidget(hiv, 7, 0, 1, 2);
     return page;
 }

@@ -1,4 +1,5 @@
 #include "claim_entry/frmOldEntry.h"
+#include "claim_entry/frmEntry.h"
 
 #include "claim_entry/record/AcrClientRules.h"
 #include "claim_entry/record/ClaimRecordDb.h"
@@ -38,7 +39,7 @@ BENEVANT_WINDOW_OPENER("frmOldEntry", app::propertyOpener<frmOldEntry>());
 namespace {
 
 const EntryWindow::Layout kLayout = [] {
-    EntryWindow::Layout l = EntryWindow::standardBody("frmOldEntry");
+    EntryWindow::Layout l = frmEntry::standardBody("frmOldEntry");
     l.diagnosisRows = 20;
     l.numberedDiagnoses = 5;
     l.diagnosisLength = 100;
@@ -111,32 +112,32 @@ db::Money toCents(db::Money m)
 frmOldEntry::frmOldEntry(QWidget *parent)
     : EntryWindow(kLayout, parent)
 {
-    open();
-    lblMember0 = m_memberCaption;
+    openClaim();
+    lblMember0 = member.memberCaption;
 }
 
 void frmOldEntry::connectOwnHandlers()
 {
     // The shared field handlers type the capitals and the member's zip digits; here the
     // member-type combo changes only by picking, and the place boxes take capitals too.
-    ui::typeInCapitals(txtPatInfo[6]);
-    ui::typeInCapitals(txtMember[4]);
-    new PickOnly(this, cmbType);
+    ui::typeInCapitals(patientFrame.txtPatInfo[6]);
+    ui::typeInCapitals(member.txtMember[4]);
+    new PickOnly(this, patientFrame.cmbType);
 }
 
 void frmOldEntry::memberTypeChosen()
 {
-    const QString type = cmbType->currentText();
-    m_memberCaption->setText(type + QStringLiteral(" #"));
+    const QString type = patientFrame.cmbType->currentText();
+    member.memberCaption->setText(type + QStringLiteral(" #"));
     if (!claim_record::rules::usesTransmittalCategory())
         return;
-    fraTrans->setTitle(type + QStringLiteral(" - Transmittal Category"));
+    member.fraTrans->setTitle(type + QStringLiteral(" - Transmittal Category"));
     const QString t = type.trimmed();
     if (t == QLatin1String("SSS"))
-        optOptions[2]->setText(QStringLiteral("Self Employed"));
+        member.optOptions[2]->setText(QStringLiteral("Self Employed"));
     else if (t == QLatin1String("GSIS"))
-        optOptions[2]->setText(QStringLiteral("Indigent"));
-    fraTrans->setVisible(t == QLatin1String("SSS") || t == QLatin1String("GSIS"));
+        member.optOptions[2]->setText(QStringLiteral("Indigent"));
+    member.fraTrans->setVisible(t == QLatin1String("SSS") || t == QLatin1String("GSIS"));
 }
 
 claim_record::DoctorRole frmOldEntry::listedDoctorRole(const QString &docType,
@@ -173,7 +174,7 @@ bool frmOldEntry::isPhysicianRow(int r) const { return r == 1 || r == 4 || r == 
 void frmOldEntry::setUpOwnControls()
 {
     // The hospital number comes from the hospital's records, never from the clerk.
-    txtPatInfo[1]->setReadOnly(true);
+    patientFrame.txtPatInfo[1]->setReadOnly(true);
     // The oldest form's print options are the paper and the maternity package only, for
     // every client.
     for (QGroupBox *z : ZVEO)
@@ -184,10 +185,11 @@ void frmOldEntry::enableDatePickers(bool outPatient)
 {
     // An in-patient's admission, discharge and admission time come from the records; the
     // discharge time is open for two clients in both halves.
-    dtpAdm->setEnabled(outPatient);
-    dtpDcr->setEnabled(outPatient);
-    dpAdmTime->setEnabled(outPatient);
-    dpDcrTime->setEnabled(app::clients::isAnyClient({app::clients::KZV, app::clients::RWYF}));
+    patientFrame.dtpAdm->setEnabled(outPatient);
+    patientFrame.dtpDcr->setEnabled(outPatient);
+    patientFrame.dpAdmTime->setEnabled(outPatient);
+    patientFrame.dpDcrTime->setEnabled(
+        app::clients::isAnyClient({app::clients::KZV, app::clients::RWYF}));
 }
 
 void frmOldEntry::loadOwnPart()
@@ -201,38 +203,40 @@ void frmOldEntry::loadOwnPart()
 void frmOldEntry::showFiledBox()
 {
     // The claim's filed flag; setting it here stores nothing, only the clerk's click does.
-    chkFiled->setChecked(app::lookups::IsClaimFiled(app::Db(), IDNum().trimmed()));
+    patientFrame.chkFiled->setChecked(app::lookups::IsClaimFiled(app::Db(), IDNum().trimmed()));
 }
 
 void frmOldEntry::chargesTotalsChanged()
 {
-    if (recomputesPatientShares())
+    if (charges.recomputesPatientShares(*this))
         for (int row = 1; row <= 4; ++row)
-            geCharges.setTextMatrix(row, 3,
-                                    db::text::plain(toCents(geCharges.amountAt(row, 1)) -
-                                                    toCents(geCharges.amountAt(row, 2))));
+            charges.geCharges.setTextMatrix(
+                row, 3,
+                db::text::plain(toCents(charges.geCharges.amountAt(row, 1)) -
+                                toCents(charges.geCharges.amountAt(row, 2))));
     // Every category counts, the purchases outside the hospital included.
     for (int col = 1; col <= 3; ++col) {
         db::Money total;
         for (int row = 1; row <= 5; ++row)
-            total = toCents(total) + toCents(geCharges.amountAt(row, col));
-        geCharges.setTextMatrix(6, col, db::text::plain(total));
+            total = toCents(total) + toCents(charges.geCharges.amountAt(row, col));
+        charges.geCharges.setTextMatrix(6, col, db::text::plain(total));
     }
 }
 
 void frmOldEntry::doctorsKeyPress(int key)
 {
     constexpr int kEnter = 13;
-    const int row = geDoctors->Row(), col = geDoctors->Col();
+    const int row = doctors.geDoctors->Row(), col = doctors.geDoctors->Col();
     if (key != kEnter || row < 1)
         return;
     if (col == 1)
-        enterDoctorCode(row);
+        doctors.enterDoctorCode(row);
     // UVQ's actual fee is the two shares; elsewhere the fees stay as typed.
     if (app::clients::isClient(app::clients::UVQ) && (col == 4 || col == 5))
-        geDoctors->setTextMatrix(row, 3,
-                                 db::text::plain(toCents(geDoctors->amountAt(row, 4)) +
-                                                 toCents(geDoctors->amountAt(row, 5))));
+        doctors.geDoctors->setTextMatrix(
+            row, 3,
+            db::text::plain(toCents(doctors.geDoctors->amountAt(row, 4)) +
+                            toCents(doctors.geDoctors->amountAt(row, 5))));
 }
 
 void frmOldEntry::fillOwnInput(claim_record::ClaimInput &in) const

@@ -33,11 +33,11 @@ protected:
     std::optional<int> listedDoctorRow(const QString &docType, bool outPatient,
                                        int counter) const override;
     bool isPhysicianRow(int row) const override;
-    void diagnosisKeyPress(int key) override { geDx_KeyPress(key); }
+    void diagnosisKeyPress(int key) override { diagnosis.geDx_KeyPress(key); }
     void chargesTotalsChanged() override;
-    void doctorsListRequest(int row, int col) override { geDoctors_ListRequest(row, col); }
+    void doctorsListRequest(int row, int col) override { doctors.geDoctors_ListRequest(row, col); }
     void doctorsKeyPress(int key) override;
-    void doctorsEdited(int row, int col) override { geDoctors_AfterEdit(row, col); }
+    void doctorsEdited(int row, int col) override { doctors.geDoctors_AfterEdit(row, col); }
     void fillOwnInput(claim_record::ClaimInput &in) const override;
     bool prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode) override;
     // Save and Print store without the supervisor's sign-in.

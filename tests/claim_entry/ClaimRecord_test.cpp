@@ -594,8 +594,8 @@ TEST_F(ClaimRecordWindowTest, the_window_tells_a_lock_and_a_footer_failure_after
         uitest::PromptScript script;
         frmEntryACR w;
         w.show();
-        w.txtPatInfo[2]->setText(QStringLiteral("FIRST SAVE"));
-        w.txtDays->setText(QStringLiteral("3"));
+        w.patientFrame.txtPatInfo[2]->setText(QStringLiteral("FIRST SAVE"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
     }
@@ -613,13 +613,13 @@ TEST_F(ClaimRecordWindowTest, the_window_tells_a_lock_and_a_footer_failure_after
         other->execute(
             QStringLiteral("UPDATE Benevant.tbMedPatient SET LastName = 'HOLDER' WHERE IDNum = ?"),
             {id});
-        w.txtPatInfo[2]->setText(QStringLiteral("SECOND SAVE"));
-        w.txtDays->setText(QStringLiteral("3"));
+        w.patientFrame.txtPatInfo[2]->setText(QStringLiteral("SECOND SAVE"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         EXPECT_EQ(script.pending(), 0);
         EXPECT_EQ(script.depths, std::vector<int>{0});
         EXPECT_NE(w.result(), QDialog::Accepted);
-        EXPECT_EQ(w.txtPatInfo[2]->text(), QStringLiteral("SECOND SAVE"));
+        EXPECT_EQ(w.patientFrame.txtPatInfo[2]->text(), QStringLiteral("SECOND SAVE"));
     }
     EXPECT_EQ(lastName(id), QStringLiteral("FIRST SAVE"));
 
@@ -631,8 +631,8 @@ TEST_F(ClaimRecordWindowTest, the_window_tells_a_lock_and_a_footer_failure_after
     script.expect(QStringLiteral("Error occured while saving Footer remarks. "), ui::Answer::Ok)
         .containing()
         .title(QStringLiteral("Error"));
-    w.txtPatInfo[2]->setText(QStringLiteral("THIRD SAVE"));
-    w.txtDays->setText(QStringLiteral("3"));
+    w.patientFrame.txtPatInfo[2]->setText(QStringLiteral("THIRD SAVE"));
+    w.patientFrame.txtDays->setText(QStringLiteral("3"));
     uitest::click(&w, QStringLiteral("cmdSave"));
     EXPECT_EQ(script.pending(), 0);
     EXPECT_EQ(script.depths, std::vector<int>{0});

@@ -127,27 +127,27 @@ TEST_F(EntryDialogsTest, medical_records_command_fills_codes_only_into_a_grid_wi
     frmEntryACR w;
     w.show();
     w.stMed->setCurrentIndex(1);
-    ASSERT_TRUE(w.cmdMedDiag->isEnabled());
+    ASSERT_TRUE(w.diagnosis.cmdMedDiag->isEnabled());
 
     // The stored claim has codes: they stay, the written diagnoses fill column 1.
     uitest::onNextWindow<frmDiagnosis>(
         [](frmDiagnosis &d) { uitest::click(&d, QStringLiteral("cmdClose")); });
     uitest::click(&w, QStringLiteral("cmdMedDiag"));
-    EXPECT_EQ(w.geDx->TextMatrix(1, 2), QStringLiteral("A91"));
-    EXPECT_EQ(w.geDx->TextMatrix(2, 2), QStringLiteral("H26.9"));
-    EXPECT_EQ(w.geDx->TextMatrix(1, 1), QStringLiteral("DENGUE FEVER"));
-    EXPECT_EQ(w.geDx->TextMatrix(2, 1), QStringLiteral("PNEUMONIA"));
+    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(1, 2), QStringLiteral("A91"));
+    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(2, 2), QStringLiteral("H26.9"));
+    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(1, 1), QStringLiteral("DENGUE FEVER"));
+    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(2, 1), QStringLiteral("PNEUMONIA"));
 
     // No code anywhere in the grid: medical records' codes go into rows 1 to 5.
-    for (int r = 1; r < w.geDx->Rows(); ++r)
-        w.geDx->setTextMatrix(r, 2, QString());
-    w.geDx->setTextMatrix(3, 2, QString());
+    for (int r = 1; r < w.diagnosis.geDx->Rows(); ++r)
+        w.diagnosis.geDx->setTextMatrix(r, 2, QString());
+    w.diagnosis.geDx->setTextMatrix(3, 2, QString());
     uitest::onNextWindow<frmDiagnosis>(
         [](frmDiagnosis &d) { uitest::key(&d, QString(), Qt::Key_Escape); });
     uitest::click(&w, QStringLiteral("cmdMedDiag"));
-    EXPECT_EQ(w.geDx->TextMatrix(1, 2), QStringLiteral("A90"));
-    EXPECT_EQ(w.geDx->TextMatrix(2, 2), QStringLiteral("J18.9"));
-    EXPECT_EQ(w.geDx->TextMatrix(3, 2), QString());
+    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(1, 2), QStringLiteral("A90"));
+    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(2, 2), QStringLiteral("J18.9"));
+    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(3, 2), QString());
 }
 
 TEST_F(EntryDialogsTest, member_type_picker_narrows_as_typed_and_returns_only_a_chosen_row)
@@ -205,11 +205,11 @@ TEST_F(EntryDialogsTest, entry_window_member_type_button_applies_a_chosen_type_a
     frmEntryACR w;
     w.show();
     w.stMed->setCurrentIndex(0);
-    const QString before = w.txtMedCode->text();
+    const QString before = w.member.txtMedCode->text();
     uitest::onNextWindow<frmMedType>(
         [](frmMedType &p) { uitest::click(&p, QStringLiteral("cmdCancel")); });
     uitest::click(&w, QStringLiteral("cmdHelp"));
-    EXPECT_EQ(w.txtMedCode->text(), before);
+    EXPECT_EQ(w.member.txtMedCode->text(), before);
     EXPECT_EQ(script.shown().size(), 0u);
 
     script.expect(QStringLiteral("Membership updated."), ui::Answer::Ok)
@@ -219,8 +219,8 @@ TEST_F(EntryDialogsTest, entry_window_member_type_button_applies_a_chosen_type_a
         uitest::click(&p, QStringLiteral("cmdSelect"));
     });
     uitest::click(&w, QStringLiteral("cmdHelp"));
-    EXPECT_EQ(w.txtMedCode->text(), QStringLiteral("NP"));
-    EXPECT_EQ(w.txtMedDescription->text(), QStringLiteral("Pensioner"));
+    EXPECT_EQ(w.member.txtMedCode->text(), QStringLiteral("NP"));
+    EXPECT_EQ(w.member.txtMedDescription->text(), QStringLiteral("Pensioner"));
     EXPECT_EQ(
         first(QStringLiteral(
                   "SELECT VLDACode AS v FROM Benevant.tbMedAdmBenevantType WHERE IDNum = '%1'")
@@ -255,15 +255,15 @@ TEST_F(EntryDialogsTest,
     w.stMed->setCurrentIndex(3);
 
     // Cancel stores nothing; the grid is rebuilt all the same.
-    w.geDoctors->setTextMatrix(1, 6, QStringLiteral("TYPED BY THE CLERK"));
+    w.doctors.geDoctors->setTextMatrix(1, 6, QStringLiteral("TYPED BY THE CLERK"));
     uitest::onNextWindow<frmDoctorType>(
         [](frmDoctorType &d) { uitest::key(&d, QString(), Qt::Key_Escape); });
     uitest::click(&w, QStringLiteral("cmdOrder"));
     EXPECT_EQ(listed(id),
               QStringList({QStringLiteral("P:") + docs[0], QStringLiteral("S:") + docs[1],
                            QStringLiteral("C:") + docs[2]}));
-    EXPECT_NE(w.geDoctors->TextMatrix(1, 6), QStringLiteral("TYPED BY THE CLERK"));
-    EXPECT_EQ(w.geDoctors->TextMatrix(1, 1), docs[0]);
+    EXPECT_NE(w.doctors.geDoctors->TextMatrix(1, 6), QStringLiteral("TYPED BY THE CLERK"));
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(1, 1), docs[0]);
 
     // Swap physician and surgeon; the cardiologist has no order and keeps its role.
     uitest::onNextWindow<frmDoctorType>([&](frmDoctorType &d) {
@@ -283,9 +283,9 @@ TEST_F(EntryDialogsTest,
     EXPECT_EQ(listed(id),
               QStringList({QStringLiteral("C:") + docs[2], QStringLiteral("P:") + docs[1],
                            QStringLiteral("S:") + docs[0]}));
-    EXPECT_EQ(w.geDoctors->TextMatrix(1, 1), docs[1]); // Physician 1
-    EXPECT_EQ(w.geDoctors->TextMatrix(2, 1), docs[0]); // Surgeon 1
-    EXPECT_EQ(w.geDoctors->TextMatrix(3, 1), docs[2]); // Cardiologist 1
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(1, 1), docs[1]); // Physician 1
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(2, 1), docs[0]); // Surgeon 1
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(3, 1), docs[2]); // Cardiologist 1
 }
 
 // The order of all doctors is stored at once: when one doctor's row cannot be written,
@@ -351,7 +351,7 @@ TEST_F(EntryDialogsTest, icd_search_lists_as_typed_and_the_entry_window_takes_th
     frmEntryACR w;
     w.show();
     w.stMed->setCurrentIndex(1);
-    w.geDx->setRow(3);
+    w.diagnosis.geDx->setRow(3);
     uitest::onNextWindow<frmICDSearch>([](frmICDSearch &s) {
         uitest::type(&s, QStringLiteral("txtSearch"), QStringLiteral("a9"));
         ASSERT_GT(s.grdICD->Rows(), 1);
@@ -361,14 +361,15 @@ TEST_F(EntryDialogsTest, icd_search_lists_as_typed_and_the_entry_window_takes_th
         uitest::key(&s, QStringLiteral("grdICD"), Qt::Key_Return);
     });
     uitest::click(&w, QStringLiteral("cmdICDSearch"));
-    EXPECT_EQ(w.geDx->TextMatrix(3, 2), QStringLiteral("A90"));
-    EXPECT_EQ(w.geDx->TextMatrix(3, 1), QStringLiteral("Dengue fever [classical dengue]"));
+    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(3, 2), QStringLiteral("A90"));
+    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(3, 1),
+              QStringLiteral("Dengue fever [classical dengue]"));
 
-    w.geDx->setRow(4);
+    w.diagnosis.geDx->setRow(4);
     uitest::onNextWindow<frmICDSearch>(
         [](frmICDSearch &s) { uitest::click(&s, QStringLiteral("cmdCancel")); });
     uitest::click(&w, QStringLiteral("cmdICDSearch"));
-    EXPECT_EQ(w.geDx->TextMatrix(4, 2), QString());
+    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(4, 2), QString());
 }
 
 TEST_F(EntryDialogsTest, doctor_services_lists_the_grid_doctors_and_stores_their_dates)
@@ -380,11 +381,11 @@ TEST_F(EntryDialogsTest, doctor_services_lists_the_grid_doctors_and_stores_their
     frmEntryACR w;
     w.show();
     w.stMed->setCurrentIndex(3);
-    for (int r = 1; r < w.geDoctors->Rows(); ++r)
-        w.geDoctors->setTextMatrix(r, 1, QString());
-    w.geDoctors->setTextMatrix(1, 1, docs[0]);
-    w.geDoctors->setTextMatrix(1, 2, QStringLiteral("FIRST DOCTOR"));
-    w.geDoctors->setTextMatrix(4, 1, docs[1]);
+    for (int r = 1; r < w.doctors.geDoctors->Rows(); ++r)
+        w.doctors.geDoctors->setTextMatrix(r, 1, QString());
+    w.doctors.geDoctors->setTextMatrix(1, 1, docs[0]);
+    w.doctors.geDoctors->setTextMatrix(1, 2, QStringLiteral("FIRST DOCTOR"));
+    w.doctors.geDoctors->setTextMatrix(4, 1, docs[1]);
     uitest::onNextWindow<frmDoctorServices>([&](frmDoctorServices &s) {
         EXPECT_EQ(s.grdDoctors->Rows(), 3);
         EXPECT_EQ(s.grdDoctors->TextMatrix(1, 1), QStringLiteral("FIRST DOCTOR"));
@@ -405,7 +406,7 @@ TEST_F(EntryDialogsTest, doctor_services_lists_the_grid_doctors_and_stores_their
     });
     uitest::click(&w, QStringLiteral("cmdServicesEntry"));
     EXPECT_EQ(entry_dialogs::serviceDates(conn(), id, docs[0]), QVector<QDate>{QDate(2024, 3, 4)});
-    EXPECT_EQ(w.geDoctors->TextMatrix(1, 2), QStringLiteral("FIRST DOCTOR"));
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(1, 2), QStringLiteral("FIRST DOCTOR"));
 }
 
 } // namespace

@@ -50,7 +50,7 @@ protected:
         uitest::PromptScript script;
         Window w;
         w.show();
-        const bool shown = w.chkFiled->isChecked();
+        const bool shown = w.patientFrame.chkFiled->isChecked();
         uitest::click(&w, QStringLiteral("chkFiled"));
         // Each window's own close question.
         script.expect(QStringLiteral("Are you sure to "), ui::Answer::Yes).containing();
@@ -118,7 +118,7 @@ TEST_F(FiledReadyTest, the_case_rate_save_files_the_claim_and_leaves_its_tag)
         frmEntryACR w;
         w.show();
         EXPECT_EQ(w.findChild<QCheckBox *>(QStringLiteral("chkFiled")), nullptr);
-        w.txtDays->setText(QStringLiteral("3"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
     }
@@ -135,12 +135,12 @@ TEST_F(FiledReadyTest, the_direct_save_files_the_claim)
         frmDirect w;
         w.setIDNum(QStringLiteral("NEW"));
         w.show();
-        w.txtPatInfo[2]->setText(QStringLiteral("FILEDREADY"));
-        w.txtPatInfo[8]->setText(QStringLiteral("ANA"));
-        w.optPatFemale->setChecked(true);
-        w.optCase[1]->setChecked(true);
-        w.geCharges->setTextMatrix(1, 1, QStringLiteral("1,250.00"));
-        w.geDx->setTextMatrix(1, 1, QStringLiteral("PULMONARY TUBERCULOSIS"));
+        w.patientFrame.txtPatInfo[2]->setText(QStringLiteral("FILEDREADY"));
+        w.patientFrame.txtPatInfo[8]->setText(QStringLiteral("ANA"));
+        w.patientFrame.optPatFemale->setChecked(true);
+        w.patientFrame.optCase[1]->setChecked(true);
+        w.charges.geCharges->setTextMatrix(1, 1, QStringLiteral("1,250.00"));
+        w.diagnosis.geDx->setTextMatrix(1, 1, QStringLiteral("PULMONARY TUBERCULOSIS"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
         id = w.IDNum();

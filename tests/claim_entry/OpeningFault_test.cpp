@@ -54,7 +54,7 @@ TEST_F(EntryOpeningTest, a_failed_opening_is_told_and_leaves_the_window_closed_w
     auto *save = uitest::find<QPushButton>(&w, QStringLiteral("cmdSave"));
     EXPECT_FALSE(save->isEnabled());
     save->click();
-    w.txtDays->setText(QStringLiteral("9"));
+    w.patientFrame.txtDays->setText(QStringLiteral("9"));
     EXPECT_FALSE(w.isDirty());
     EXPECT_FALSE(w.EntrySaved);
     EXPECT_EQ(script.shownTexts().size(), 1) << script.shownTexts().join(u'\n').toStdString();

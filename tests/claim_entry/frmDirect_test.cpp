@@ -36,14 +36,14 @@ QString saveNewClaim(const QString &lastName, bool tbDots = false)
     frmDirect w;
     w.setIDNum(QStringLiteral("NEW"));
     w.show();
-    w.txtPatInfo[2]->setText(lastName);
-    w.txtPatInfo[8]->setText(QStringLiteral("ANA"));
-    w.optPatFemale->setChecked(true);
-    w.optCase[1]->setChecked(true);
+    w.patientFrame.txtPatInfo[2]->setText(lastName);
+    w.patientFrame.txtPatInfo[8]->setText(QStringLiteral("ANA"));
+    w.patientFrame.optPatFemale->setChecked(true);
+    w.patientFrame.optCase[1]->setChecked(true);
     if (tbDots)
         uitest::click(&w, QStringLiteral("optTBDotsYes"));
-    w.geCharges->setTextMatrix(1, 1, QStringLiteral("1,250.00"));
-    w.geDx->setTextMatrix(1, 1, QStringLiteral("PULMONARY TUBERCULOSIS"));
+    w.charges.geCharges->setTextMatrix(1, 1, QStringLiteral("1,250.00"));
+    w.diagnosis.geDx->setTextMatrix(1, 1, QStringLiteral("PULMONARY TUBERCULOSIS"));
     uitest::click(&w, QStringLiteral("cmdSave"));
     EXPECT_EQ(w.result(), QDialog::Accepted);
     return w.IDNum();
@@ -58,11 +58,11 @@ TEST_F(DirectEntryTest, opening_new_shows_a_blank_claim_with_its_own_sections)
     w.setIDNum(QStringLiteral("NEW"));
     w.show();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Benevant Data Entry"));
-    EXPECT_EQ(w.txtPatInfo[0]->text(), QStringLiteral(" NEW"));
-    EXPECT_EQ(w.txtPatInfo[1]->text(), QStringLiteral(" NEW"));
-    EXPECT_EQ(w.dtpAdm->date(), QDate::currentDate());
-    EXPECT_EQ(w.dtpDcr->date(), QDate::currentDate());
-    EXPECT_LE(std::abs(w.dpAdmTime->time().secsTo(QTime::currentTime())), 60);
+    EXPECT_EQ(w.patientFrame.txtPatInfo[0]->text(), QStringLiteral(" NEW"));
+    EXPECT_EQ(w.patientFrame.txtPatInfo[1]->text(), QStringLiteral(" NEW"));
+    EXPECT_EQ(w.patientFrame.dtpAdm->date(), QDate::currentDate());
+    EXPECT_EQ(w.patientFrame.dtpDcr->date(), QDate::currentDate());
+    EXPECT_LE(std::abs(w.patientFrame.dpAdmTime->time().secsTo(QTime::currentTime())), 60);
     EXPECT_EQ(app::State().CurrentIDNum, inWork) << "the window keeps its own number";
     const QStringList tabs = {"&1. Member",  "&2. Diagnosis", "&3. Charges",
                               "&4. Doctors", "&5. TB DOTS",   "&6. Waiver"};
@@ -72,16 +72,16 @@ TEST_F(DirectEntryTest, opening_new_shows_a_blank_claim_with_its_own_sections)
     EXPECT_TRUE(w.stMed->isTabVisible(4));
     EXPECT_EQ(w.stMed->currentIndex(), 0);
     EXPECT_TRUE(w.optTBDotsNo->isChecked());
-    EXPECT_EQ(w.cmbType->currentIndex(), 0);
-    EXPECT_EQ(w.lblMember0->text(), w.cmbType->currentText() + QStringLiteral(" #"));
+    EXPECT_EQ(w.patientFrame.cmbType->currentIndex(), 0);
+    EXPECT_EQ(w.lblMember0->text(), w.patientFrame.cmbType->currentText() + QStringLiteral(" #"));
     // Five diagnoses; ten doctor rows without cardiologists and no date column.
-    EXPECT_EQ(w.geDx->Rows(), 6);
-    EXPECT_EQ(w.geDoctors->Rows(), 11);
-    EXPECT_EQ(w.geDoctors->TextMatrix(2, 0), QStringLiteral("Surgeon 1 "));
-    EXPECT_EQ(w.geDoctors->TextMatrix(4, 0), QStringLiteral("Physician 2"));
-    EXPECT_EQ(w.geDoctors->TextMatrix(10, 0), QStringLiteral("Anesthesiologist 4"));
-    EXPECT_EQ(w.geDoctors->ColWidth(7), 0);
-    EXPECT_EQ(w.geCharges->TextMatrix(6, 0), QStringLiteral("TOTAL"));
+    EXPECT_EQ(w.diagnosis.geDx->Rows(), 6);
+    EXPECT_EQ(w.doctors.geDoctors->Rows(), 11);
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(2, 0), QStringLiteral("Surgeon 1 "));
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(4, 0), QStringLiteral("Physician 2"));
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(10, 0), QStringLiteral("Anesthesiologist 4"));
+    EXPECT_EQ(w.doctors.geDoctors->ColWidth(7), 0);
+    EXPECT_EQ(w.charges.geCharges->TextMatrix(6, 0), QStringLiteral("TOTAL"));
     for (const char *absent :
          {"cmdChkMDR", "chkFiled", "chkrefile", "fraPrint", "fraWaiver", "UpDownAge"})
         EXPECT_FALSE(uitest::isShown(&w, QLatin1String(absent))) << absent;
@@ -118,7 +118,7 @@ TEST_F(DirectEntryTest, tabs_5_and_6_disable_the_four_frames_and_the_member_type
     w.stMed->setCurrentIndex(1); // the first change after opening moves no focus
     for (int tab : {4, 5, 4}) {
         SCOPED_TRACE(tab);
-        w.txtPatInfo[2]->setFocus();
+        w.patientFrame.txtPatInfo[2]->setFocus();
         w.stMed->setCurrentIndex(tab);
         for (int i = 0; i < 4; ++i)
             EXPECT_FALSE(w.stMed->widget(i)->isEnabled()) << i;
@@ -136,20 +136,20 @@ TEST_F(DirectEntryTest, tabs_5_and_6_disable_the_four_frames_and_the_member_type
     EXPECT_TRUE(w.optTBDotsYes->isEnabled());
 
     // A typed character neither picks nor opens a member type; Enter moves on.
-    ASSERT_GE(w.cmbType->count(), 2);
-    const QString second = w.cmbType->itemText(1);
-    w.cmbType->setFocus();
+    ASSERT_GE(w.patientFrame.cmbType->count(), 2);
+    const QString second = w.patientFrame.cmbType->itemText(1);
+    w.patientFrame.cmbType->setFocus();
     ASSERT_EQ(focused(), QStringLiteral("cmbType"));
     for (const QString &typed :
          {second.left(1), second.left(1).toLower(), QStringLiteral(" "), QStringLiteral("2")})
-        uitest::type(w.cmbType, typed);
-    EXPECT_EQ(w.cmbType->currentIndex(), 0);
-    EXPECT_FALSE(w.cmbType->view()->isVisible()) << "the list stays closed";
-    uitest::key(w.cmbType, Qt::Key_Down);
-    EXPECT_EQ(w.cmbType->currentIndex(), 1) << "the arrows still choose";
-    uitest::key(w.cmbType, Qt::Key_Return);
+        uitest::type(w.patientFrame.cmbType, typed);
+    EXPECT_EQ(w.patientFrame.cmbType->currentIndex(), 0);
+    EXPECT_FALSE(w.patientFrame.cmbType->view()->isVisible()) << "the list stays closed";
+    uitest::key(w.patientFrame.cmbType, Qt::Key_Down);
+    EXPECT_EQ(w.patientFrame.cmbType->currentIndex(), 1) << "the arrows still choose";
+    uitest::key(w.patientFrame.cmbType, Qt::Key_Return);
     EXPECT_NE(focused(), QStringLiteral("cmbType"));
-    EXPECT_EQ(w.cmbType->currentIndex(), 1);
+    EXPECT_EQ(w.patientFrame.cmbType->currentIndex(), 1);
     script.expect(QStringLiteral("Are you sure to exit?"), ui::Answer::Yes);
     EXPECT_TRUE(w.close());
 }
@@ -210,15 +210,15 @@ TEST_F(DirectEntryTest, a_saved_claim_reopens_as_stored_and_a_second_store_updat
         w.setIDNum(id);
         w.show();
         ASSERT_TRUE(w.StoredClaimFound);
-        EXPECT_EQ(w.txtPatInfo[0]->text(), id);
-        EXPECT_EQ(w.txtPatInfo[2]->text(), QStringLiteral("REOPENED"));
-        EXPECT_TRUE(w.optPatFemale->isChecked());
-        EXPECT_TRUE(w.optCase[1]->isChecked());
+        EXPECT_EQ(w.patientFrame.txtPatInfo[0]->text(), id);
+        EXPECT_EQ(w.patientFrame.txtPatInfo[2]->text(), QStringLiteral("REOPENED"));
+        EXPECT_TRUE(w.patientFrame.optPatFemale->isChecked());
+        EXPECT_TRUE(w.patientFrame.optCase[1]->isChecked());
         EXPECT_TRUE(w.optTBDotsYes->isChecked());
         EXPECT_FALSE(w.stMed->isTabVisible(4)) << "a stored answer hides the TB DOTS tab";
-        EXPECT_EQ(w.geDx->TextMatrix(1, 1), QStringLiteral("PULMONARY TUBERCULOSIS"));
-        EXPECT_EQ(w.geCharges->amountAt(1, 1), *db::Money::parse(QStringLiteral("1250")));
-        w.txtPatInfo[2]->setText(QStringLiteral("CHANGED"));
+        EXPECT_EQ(w.diagnosis.geDx->TextMatrix(1, 1), QStringLiteral("PULMONARY TUBERCULOSIS"));
+        EXPECT_EQ(w.charges.geCharges->amountAt(1, 1), *db::Money::parse(QStringLiteral("1250")));
+        w.patientFrame.txtPatInfo[2]->setText(QStringLiteral("CHANGED"));
         uitest::click(&w, QStringLiteral("optTBDotsNo"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         EXPECT_EQ(w.result(), QDialog::Accepted);
@@ -249,9 +249,10 @@ TEST_F(DirectEntryTest, a_stored_claim_without_charges_shows_the_grid_as_set_up_
     ASSERT_TRUE(w.StoredClaimFound);
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 3; ++c)
-            EXPECT_EQ(w.geCharges->TextMatrix(r, c), QString()) << r << " " << c;
+            EXPECT_EQ(w.charges.geCharges->TextMatrix(r, c), QString()) << r << " " << c;
     for (int c = 1; c <= 3; ++c)
-        EXPECT_EQ(w.geCharges->amountAt(6, c), db::Money()) << "the totals recomputed, col " << c;
+        EXPECT_EQ(w.charges.geCharges->amountAt(6, c), db::Money())
+            << "the totals recomputed, col " << c;
 }
 
 TEST_F(DirectEntryTest,
@@ -264,7 +265,7 @@ TEST_F(DirectEntryTest,
         w.setIDNum(QStringLiteral("800001D"));
         w.show();
         w.stMed->setCurrentIndex(3);
-        ui::GridEntry *g = w.geDoctors;
+        ui::GridEntry *g = w.doctors.geDoctors;
         ASSERT_FALSE(g->TextMatrix(1, 1).isEmpty());
         g->setTextMatrix(1, 3, QStringLiteral("7"));
         g->setTextMatrix(1, 4, QStringLiteral("300"));
@@ -279,7 +280,7 @@ TEST_F(DirectEntryTest,
     w.setIDNum(QStringLiteral("800001D"));
     w.show();
     w.stMed->setCurrentIndex(3);
-    ui::GridEntry *g = w.geDoctors;
+    ui::GridEntry *g = w.doctors.geDoctors;
     ASSERT_FALSE(g->TextMatrix(1, 2).isEmpty());
     uitest::typeInCell(g, 1, 1, QString());
     for (int c = 1; c <= 7; ++c)
@@ -308,7 +309,8 @@ TEST_F(DirectEntryTest, a_self_claim_without_a_member_shows_the_patient_as_the_m
             EXPECT_EQ(uitest::text(&w, QStringLiteral("txtMember(%1)").arg(i)), QString()) << i;
         EXPECT_EQ(uitest::text(&w, QStringLiteral("txtMember(0)")), QStringLiteral("SALAZAR"));
         EXPECT_EQ(uitest::text(&w, QStringLiteral("txtMember(7)")), QStringLiteral("ANA"));
-        EXPECT_EQ(uitest::text(&w, QStringLiteral("txtMember(1)")), w.txtPatInfo[3]->text());
+        EXPECT_EQ(uitest::text(&w, QStringLiteral("txtMember(1)")),
+                  w.patientFrame.txtPatInfo[3]->text());
         // A number the member file lacks keeps them, and they are stored under it.
         uitest::retype(&w, QStringLiteral("txtMemNumber"), QStringLiteral("DM-0077"));
         uitest::key(&w, QStringLiteral("txtMemNumber"), Qt::Key_Return);
@@ -334,45 +336,45 @@ TEST_F(DirectEntryTest, the_pick_lists_fill_their_boxes_and_a_list_closed_empty_
     frmDirect w;
     w.setIDNum(QStringLiteral("NEW"));
     w.show();
-    ASSERT_GE(w.cmbType->count(), 2);
-    w.cmbType->setCurrentIndex(1);
+    ASSERT_GE(w.patientFrame.cmbType->count(), 2);
+    w.patientFrame.cmbType->setCurrentIndex(1);
 
-    w.txtMember[0]->setText(QStringLiteral("TYPED"));
+    w.member.txtMember[0]->setText(QStringLiteral("TYPED"));
     uitest::click(&w, QStringLiteral("cmdMemberList"));
     ASSERT_EQ(members.opened, 1);
     EXPECT_EQ(members.input("TypeID"), QStringLiteral("2"));
-    EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("TYPED"));
+    EXPECT_EQ(w.member.txtMember[0]->text(), QStringLiteral("TYPED"));
     uitest::click(&w, QStringLiteral("cmdEmployerList"));
     EXPECT_EQ(employers.opened, 1);
-    EXPECT_EQ(w.txtEmplrNumber->text(), QString());
+    EXPECT_EQ(w.member.txtEmplrNumber->text(), QString());
 
     members.value = QStringLiteral("TM-0001");
     uitest::click(&w, QStringLiteral("cmdMemberList"));
-    EXPECT_EQ(w.txtMemNumber->text(), QStringLiteral("TM-0001"));
-    EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("STORED"));
-    EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("MARIO"));
-    EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("ACME TRADING"));
-    w.txtEmplrNumber->clear();
-    w.txtMember[6]->clear();
+    EXPECT_EQ(w.member.txtMemNumber->text(), QStringLiteral("TM-0001"));
+    EXPECT_EQ(w.member.txtMember[0]->text(), QStringLiteral("STORED"));
+    EXPECT_EQ(w.member.txtMember[7]->text(), QStringLiteral("MARIO"));
+    EXPECT_EQ(w.member.txtMember[5]->text(), QStringLiteral("ACME TRADING"));
+    w.member.txtEmplrNumber->clear();
+    w.member.txtMember[6]->clear();
     employers.value = QStringLiteral("TE-0001");
     uitest::click(&w, QStringLiteral("cmdEmployerList"));
-    EXPECT_EQ(w.txtEmplrNumber->text(), QStringLiteral("TE-0001"));
-    EXPECT_EQ(w.txtMember[6]->text(), QStringLiteral("PIER 4, CEBU"));
+    EXPECT_EQ(w.member.txtEmplrNumber->text(), QStringLiteral("TE-0001"));
+    EXPECT_EQ(w.member.txtMember[6]->text(), QStringLiteral("PIER 4, CEBU"));
 
     // The lists write the place themselves: here a typed code does not.
-    w.txtPatInfo[5]->setText(QStringLiteral(" 6 "));
-    w.txtPatInfo[6]->clear();
+    w.patientFrame.txtPatInfo[5]->setText(QStringLiteral(" 6 "));
+    w.patientFrame.txtPatInfo[6]->clear();
     zips.value = zip;
     uitest::click(&w, QStringLiteral("cmdFindZip"));
     EXPECT_EQ(zips.input("Filter"), QStringLiteral("6"));
-    EXPECT_EQ(w.txtPatInfo[5]->text(), zip);
-    EXPECT_EQ(w.txtPatInfo[6]->text(), place);
-    w.txtMember[3]->setText(QStringLiteral("1"));
-    w.txtMember[4]->clear();
+    EXPECT_EQ(w.patientFrame.txtPatInfo[5]->text(), zip);
+    EXPECT_EQ(w.patientFrame.txtPatInfo[6]->text(), place);
+    w.member.txtMember[3]->setText(QStringLiteral("1"));
+    w.member.txtMember[4]->clear();
     uitest::click(&w, QStringLiteral("cmdMemFindZip"));
     EXPECT_EQ(zips.input("Filter"), QString());
-    EXPECT_EQ(w.txtMember[3]->text(), zip);
-    EXPECT_EQ(w.txtMember[4]->text(), place);
+    EXPECT_EQ(w.member.txtMember[3]->text(), zip);
+    EXPECT_EQ(w.member.txtMember[4]->text(), place);
 }
 
 TEST_F(DirectEntryTest, a_typed_zip_code_leaves_its_place_and_enter_or_self_fill_it)
@@ -382,9 +384,10 @@ TEST_F(DirectEntryTest, a_typed_zip_code_leaves_its_place_and_enter_or_self_fill
     frmDirect w;
     w.setIDNum(QStringLiteral("NEW"));
     w.show();
-    w.optRel[1]->setChecked(true);
+    w.patientFrame.optRel[1]->setChecked(true);
     for (auto [box, placeBox] :
-         {std::pair{w.txtPatInfo[5], w.txtPatInfo[6]}, std::pair{w.txtMember[3], w.txtMember[4]}}) {
+         {std::pair{w.patientFrame.txtPatInfo[5], w.patientFrame.txtPatInfo[6]},
+          std::pair{w.member.txtMember[3], w.member.txtMember[4]}}) {
         SCOPED_TRACE(box->objectName().toStdString());
         placeBox->setText(QStringLiteral("OWN PLACE"));
         uitest::retype(&w, box->objectName(), zip);
@@ -396,12 +399,12 @@ TEST_F(DirectEntryTest, a_typed_zip_code_leaves_its_place_and_enter_or_self_fill
         EXPECT_EQ(placeBox->text(), place);
     }
     // "Self" copies the patient's own place, not the one the zip code names.
-    for (QLineEdit *m : w.txtMember)
+    for (QLineEdit *m : w.member.txtMember)
         m->clear();
-    w.txtPatInfo[6]->setText(QStringLiteral("OWN PLACE"));
+    w.patientFrame.txtPatInfo[6]->setText(QStringLiteral("OWN PLACE"));
     uitest::click(&w, QStringLiteral("optRel(0)"));
-    EXPECT_EQ(w.txtMember[3]->text(), zip);
-    EXPECT_EQ(w.txtMember[4]->text(), QStringLiteral("OWN PLACE"));
+    EXPECT_EQ(w.member.txtMember[3]->text(), zip);
+    EXPECT_EQ(w.member.txtMember[4]->text(), QStringLiteral("OWN PLACE"));
 }
 
 TEST_F(DirectEntryTest, a_member_type_the_list_lacks_is_told_and_kept)
@@ -420,7 +423,7 @@ TEST_F(DirectEntryTest, a_member_type_the_list_lacks_is_told_and_kept)
         w.setIDNum(id);
         w.show();
         uitest::processEvents();
-        EXPECT_EQ(w.cmbType->currentIndex(), -1);
+        EXPECT_EQ(w.patientFrame.cmbType->currentIndex(), -1);
         uitest::click(&w, QStringLiteral("cmdSave"));
         EXPECT_EQ(w.result(), QDialog::Accepted);
     }
@@ -431,7 +434,7 @@ TEST_F(DirectEntryTest, a_member_type_the_list_lacks_is_told_and_kept)
     w.setIDNum(id);
     w.show();
     uitest::processEvents();
-    w.cmbType->setCurrentIndex(1);
+    w.patientFrame.cmbType->setCurrentIndex(1);
     uitest::click(&w, QStringLiteral("cmdSave"));
     EXPECT_EQ(conn().query(stored, {id}).integer(QStringLiteral("n")), 2) << "the clerk's pick";
 }
@@ -446,20 +449,21 @@ TEST_F(DirectEntryTest, an_admission_and_an_unknown_number_open_from_what_is_kno
         frmDirect w;
         w.setIDNum(id);
         EXPECT_FALSE(w.StoredClaimFound);
-        EXPECT_EQ(w.txtPatInfo[0]->text(), id);
-        EXPECT_FALSE(w.txtPatInfo[2]->text().isEmpty());
-        EXPECT_TRUE(w.optCondition[0]->isChecked() || w.optCondition[1]->isChecked())
+        EXPECT_EQ(w.patientFrame.txtPatInfo[0]->text(), id);
+        EXPECT_FALSE(w.patientFrame.txtPatInfo[2]->text().isEmpty());
+        EXPECT_TRUE(w.patientFrame.optCondition[0]->isChecked() ||
+                    w.patientFrame.optCondition[1]->isChecked())
             << "the condition follows the record";
         EXPECT_TRUE(w.stMed->isTabVisible(4));
-        EXPECT_TRUE(w.geCharges->isEnabled());
+        EXPECT_TRUE(w.charges.geCharges->isEnabled());
     }
     uitest::PromptScript script;
     frmDirect w;
     // Lower-case "new" is a number like any other; nothing knows it.
     w.setIDNum(QStringLiteral("new"));
     EXPECT_EQ(w.IDNum(), QStringLiteral("new"));
-    EXPECT_EQ(w.txtPatInfo[0]->text(), QStringLiteral(" NEW"));
-    EXPECT_EQ(w.dtpAdm->date(), QDate::currentDate());
+    EXPECT_EQ(w.patientFrame.txtPatInfo[0]->text(), QStringLiteral(" NEW"));
+    EXPECT_EQ(w.patientFrame.dtpAdm->date(), QDate::currentDate());
 }
 
 TEST_F(DirectEntryTest, print_form_2_picks_its_type_by_paper_and_tb_dots_and_stores_first)
@@ -531,14 +535,14 @@ TEST_F(DirectEntryTest, a_store_that_cannot_go_through_writes_nothing_and_keeps_
     uitest::click(&w, QStringLiteral("cmdSave"));
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.EntrySaved);
-    w.txtPatInfo[2]->setText(QStringLiteral("NEVER STORED"));
+    w.patientFrame.txtPatInfo[2]->setText(QStringLiteral("NEVER STORED"));
     // An amount that is no amount is refused, naming its cell.
-    w.geCharges->setTextMatrix(2, 3, QStringLiteral("12abc"));
+    w.charges.geCharges->setTextMatrix(2, 3, QStringLiteral("12abc"));
     script.expect(QStringLiteral("The Patient Claim of \"b. Drugs & Medicines\" is not an amount."),
                   ui::Answer::Ok);
     uitest::click(&w, QStringLiteral("cmdSave"));
     EXPECT_EQ(w.stMed->currentIndex(), 2);
-    w.geCharges->setTextMatrix(2, 3, QString());
+    w.charges.geCharges->setTextMatrix(2, 3, QString());
     // No counter row: the number cannot be drawn, so nothing of the claim is written.
     conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedDirectNumber"));
     uitest::click(&w, QStringLiteral("cmdPrintClaim"));
@@ -546,8 +550,8 @@ TEST_F(DirectEntryTest, a_store_that_cannot_go_through_writes_nothing_and_keeps_
     uitest::click(&w, QStringLiteral("cmdPrint"));
     EXPECT_FALSE(printed);
     EXPECT_FALSE(w.EntrySaved);
-    EXPECT_EQ(w.txtPatInfo[2]->text(), QStringLiteral("NEVER STORED"));
-    EXPECT_EQ(w.txtPatInfo[0]->text(), QStringLiteral(" NEW"));
+    EXPECT_EQ(w.patientFrame.txtPatInfo[2]->text(), QStringLiteral("NEVER STORED"));
+    EXPECT_EQ(w.patientFrame.txtPatInfo[0]->text(), QStringLiteral(" NEW"));
     EXPECT_EQ(conn()
                   .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedPatient"))
                   .integer(QStringLiteral("n")),
@@ -637,8 +641,8 @@ TEST_F(DirectEntryTest, the_waiver_prefills_by_kind_filters_its_amount_and_print
     ASSERT_TRUE(viewer);
     EXPECT_EQ(viewer->property(QStringLiteral("ReportType")).toInt(), 1);
     EXPECT_EQ(viewer->property(QStringLiteral("TransDate")).toString(),
-              w.dtpAdm->date().toString(QStringLiteral("MM/dd/yyyy")) + " - " +
-                  w.dtpDcr->date().toString(QStringLiteral("MM/dd/yyyy")));
+              w.patientFrame.dtpAdm->date().toString(QStringLiteral("MM/dd/yyyy")) + " - " +
+                  w.patientFrame.dtpDcr->date().toString(QStringLiteral("MM/dd/yyyy")));
     script.expect(QStringLiteral("Are you sure to exit?"), ui::Answer::Yes);
     EXPECT_TRUE(w.close());
 }
@@ -678,10 +682,10 @@ TEST_F(DirectEntryTest, the_demo_direct_claims_reach_their_branches)
         ASSERT_TRUE(w.StoredClaimFound);
         EXPECT_TRUE(w.optTBDotsYes->isChecked());
         EXPECT_FALSE(w.stMed->isTabVisible(4));
-        EXPECT_EQ(w.txtDays->text(), QStringLiteral("4"));
-        EXPECT_EQ(w.geDx->TextMatrix(5, 1), QStringLiteral("CO-MORBIDITY 5"));
-        EXPECT_EQ(w.geDx->Rows(), 6) << "five lines shown";
-        EXPECT_FALSE(w.geDoctors->TextMatrix(10, 1).isEmpty()) << "anesthesiologist 4";
+        EXPECT_EQ(w.patientFrame.txtDays->text(), QStringLiteral("4"));
+        EXPECT_EQ(w.diagnosis.geDx->TextMatrix(5, 1), QStringLiteral("CO-MORBIDITY 5"));
+        EXPECT_EQ(w.diagnosis.geDx->Rows(), 6) << "five lines shown";
+        EXPECT_FALSE(w.doctors.geDoctors->TextMatrix(10, 1).isEmpty()) << "anesthesiologist 4";
         EXPECT_EQ(w.txtAmount->text(), QStringLiteral("5250"));
         EXPECT_EQ(w.txtORNumber->text(), QStringLiteral("OR-D0012"));
         // Saving keeps the lines the grid does not show.
@@ -732,9 +736,9 @@ TEST_F(DirectEntryTest, for_qrv_save_and_print_store_the_category_and_the_waiver
     frmDirect w;
     w.setIDNum(id);
     w.show();
-    EXPECT_TRUE(w.fraTrans->isVisible()) << "shown after loading any stored number";
-    EXPECT_TRUE(w.optOptions[1]->isChecked());
-    w.optOptions[0]->setChecked(true);
+    EXPECT_TRUE(w.member.fraTrans->isVisible()) << "shown after loading any stored number";
+    EXPECT_TRUE(w.member.optOptions[1]->isChecked());
+    w.member.optOptions[0]->setChecked(true);
     uitest::click(&w, QStringLiteral("cmdWaiver"));
     uitest::click(&w, QStringLiteral("cmdPrintWaiver"));
     ASSERT_EQ(opened(), 1);
@@ -810,10 +814,10 @@ TEST_F(DirectEntryTest, the_age_and_the_days_are_kept_as_typed)
         frmDirect w;
         w.setIDNum(QStringLiteral("NEW"));
         w.show();
-        w.txtPatInfo[2]->setText(QStringLiteral("AS TYPED"));
+        w.patientFrame.txtPatInfo[2]->setText(QStringLiteral("AS TYPED"));
         uitest::retype(&w, QStringLiteral("txtPatInfo(7)"), QStringLiteral("3 D"));
         uitest::retype(&w, QStringLiteral("txtDays"), QStringLiteral("2a"));
-        EXPECT_EQ(w.txtDays->text(), QStringLiteral("2a")) << "no key is dropped";
+        EXPECT_EQ(w.patientFrame.txtDays->text(), QStringLiteral("2a")) << "no key is dropped";
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
         id = w.IDNum();
@@ -838,7 +842,7 @@ TEST_F(DirectEntryTest, a_save_keeps_the_details_of_the_diagnoses_the_window_doe
         w.show();
         ASSERT_TRUE(w.StoredClaimFound);
         w.stMed->setCurrentIndex(1);
-        w.geDx->setTextMatrix(1, 1, QStringLiteral("RETYPED DIAGNOSIS"));
+        w.diagnosis.geDx->setTextMatrix(1, 1, QStringLiteral("RETYPED DIAGNOSIS"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
     }

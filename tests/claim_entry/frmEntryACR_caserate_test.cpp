@@ -38,7 +38,7 @@ protected:
     }
     void save(frmEntryACR &w)
     {
-        w.txtDays->setText(QStringLiteral("3"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
     }
@@ -54,12 +54,12 @@ TEST_F(CaseRateTest, a_claim_without_a_case_rate_shows_none_and_stores_none)
         frmEntryACR w;
         w.show();
         for (int i = 0; i < 2; ++i) {
-            EXPECT_GT(w.cmbPackage[size_t(i)]->count(), 1) << i;
-            EXPECT_EQ(w.cmbPackage[size_t(i)]->currentIndex(), -1) << i;
-            EXPECT_EQ(w.cmbPackageID[size_t(i)]->currentText(), QString()) << i;
+            EXPECT_GT(w.special.cmbPackage[size_t(i)]->count(), 1) << i;
+            EXPECT_EQ(w.special.cmbPackage[size_t(i)]->currentIndex(), -1) << i;
+            EXPECT_EQ(w.special.cmbPackageID[size_t(i)]->currentText(), QString()) << i;
         }
         // No package chosen is not package "1": the hospital's total row names the package.
-        EXPECT_EQ(w.geCharges->TextMatrix(6, 0), QStringLiteral("Benefit Package"));
+        EXPECT_EQ(w.charges.geCharges->TextMatrix(6, 0), QStringLiteral("Benefit Package"));
         save(w);
     }
     const auto [first, second] = storedPackages(id);
@@ -87,7 +87,8 @@ TEST_F(CaseRateTest, the_saved_package_is_shown_on_reopening_and_a_save_keeps_it
             uitest::PromptScript script;
             frmEntryACR w;
             w.show();
-            EXPECT_EQ(w.cmbPackage[0]->currentText(), QStringLiteral("Dengue Haemorrhagic Fever"))
+            EXPECT_EQ(w.special.cmbPackage[0]->currentText(),
+                      QStringLiteral("Dengue Haemorrhagic Fever"))
                 << "by its code";
             uitest::choose(&w, QStringLiteral("cmbPackage(0)"), QString::fromLatin1(k.chosenFirst));
             if (k.chosenSecond)
@@ -107,9 +108,10 @@ TEST_F(CaseRateTest, the_saved_package_is_shown_on_reopening_and_a_save_keeps_it
             frmEntryACR again;
             again.show();
             ASSERT_TRUE(again.StoredClaimFound);
-            EXPECT_EQ(again.cmbPackage[0]->currentText(), QString::fromLatin1(k.chosenFirst))
+            EXPECT_EQ(again.special.cmbPackage[0]->currentText(),
+                      QString::fromLatin1(k.chosenFirst))
                 << "round " << round;
-            EXPECT_EQ(again.cmbPackage[1]->currentText(),
+            EXPECT_EQ(again.special.cmbPackage[1]->currentText(),
                       k.chosenSecond ? QString::fromLatin1(k.chosenSecond) : QString())
                 << "round " << round;
             // The name the window shows is the name the older package table gives.

@@ -58,16 +58,17 @@ TEST_F(DemoClaimsTest, the_entry_window_shows_true_charges_fees_and_relationship
         uitest::PromptScript script;
         frmEntryACR w;
         for (int r = 1; r <= 4; ++r)
-            EXPECT_GE(w.geCharges->amountAt(r, 3), db::Money()) << "patient share of row " << r;
-        EXPECT_EQ(w.geDoctors->TextMatrix(1, 1), rs.text(QStringLiteral("DoctorID")));
-        EXPECT_EQ(w.geDoctors->amountAt(1, 4), rs.money(QStringLiteral("BenevantPF")))
+            EXPECT_GE(w.charges.geCharges->amountAt(r, 3), db::Money())
+                << "patient share of row " << r;
+        EXPECT_EQ(w.doctors.geDoctors->TextMatrix(1, 1), rs.text(QStringLiteral("DoctorID")));
+        EXPECT_EQ(w.doctors.geDoctors->amountAt(1, 4), rs.money(QStringLiteral("BenevantPF")))
             << "the stored insurer's fee";
         // A patient who is the member is the member's self; anyone else a dependant. Either
         // way the patient's record carries a member number, the one of a new claim.
         EXPECT_FALSE(rs.text(QStringLiteral("SSSGSIS")).isEmpty());
         const bool self = rs.integer(QStringLiteral("IsPatient")) == 1;
         EXPECT_EQ(rs.text(QStringLiteral("Relationship")).isEmpty(), self);
-        EXPECT_EQ(w.optRel[0]->isChecked(), self);
+        EXPECT_EQ(w.patientFrame.optRel[0]->isChecked(), self);
         selves += self ? 1 : 0;
     }
     EXPECT_GT(selves, 0);

@@ -37,9 +37,9 @@ TEST_F(MendedFaultsTest, a_new_claim_shows_the_computed_ptb_answer_as_it_is)
         uitest::PromptScript script;
         frmEntryACR w;
         ASSERT_FALSE(w.StoredClaimFound);
-        EXPECT_EQ(w.optPTBYes->isChecked(), k.yes)
+        EXPECT_EQ(w.patientFrame.optPTBYes->isChecked(), k.yes)
             << (k.stored ? k.stored : "null") << " row " << k.computedRow;
-        EXPECT_EQ(w.optPTBNo->isChecked(), !k.yes)
+        EXPECT_EQ(w.patientFrame.optPTBNo->isChecked(), !k.yes)
             << (k.stored ? k.stored : "null") << " row " << k.computedRow;
     }
 }
@@ -55,12 +55,12 @@ TEST_F(MendedFaultsTest, out_patient_diagnosis_lines_after_the_fifth_are_saved_a
         uitest::PromptScript script;
         frmEntryACR w;
         w.show();
-        w.txtDays->setText(QStringLiteral("0"));
-        if (w.geDx->Rows() < 9)
-            w.geDx->setRows(9);
+        w.patientFrame.txtDays->setText(QStringLiteral("0"));
+        if (w.diagnosis.geDx->Rows() < 9)
+            w.diagnosis.geDx->setRows(9);
         for (int i = 1; i <= 8; ++i)
-            w.geDx->setTextMatrix(i, 1, lines[i - 1]);
-        w.geDx->setTextMatrix(7, 2, QStringLiteral("J18.9"));
+            w.diagnosis.geDx->setTextMatrix(i, 1, lines[i - 1]);
+        w.diagnosis.geDx->setTextMatrix(7, 2, QStringLiteral("J18.9"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
     }
@@ -68,8 +68,8 @@ TEST_F(MendedFaultsTest, out_patient_diagnosis_lines_after_the_fifth_are_saved_a
     frmEntryACR again;
     ASSERT_TRUE(again.StoredClaimFound);
     for (int i = 1; i <= 8; ++i)
-        EXPECT_EQ(again.geDx->TextMatrix(i, 1), lines[i - 1]) << "line " << i;
-    EXPECT_EQ(again.geDx->TextMatrix(7, 2), QStringLiteral("J18.9"));
+        EXPECT_EQ(again.diagnosis.geDx->TextMatrix(i, 1), lines[i - 1]) << "line " << i;
+    EXPECT_EQ(again.diagnosis.geDx->TextMatrix(7, 2), QStringLiteral("J18.9"));
 }
 
 TEST_F(MendedFaultsTest, a_sixth_stored_cardiologist_does_not_stop_the_window_and_is_told)
@@ -94,10 +94,11 @@ TEST_F(MendedFaultsTest, a_sixth_stored_cardiologist_does_not_stop_the_window_an
     w.show();
     uitest::processEvents();
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(w.geDoctors->TextMatrix(3 + 4 * k, 1), docs[k]) << "cardiologist " << k + 1;
-        EXPECT_EQ(w.geDoctors->TextMatrix(3 + 4 * k, 6), QStringLiteral("ECHO"));
+        EXPECT_EQ(w.doctors.geDoctors->TextMatrix(3 + 4 * k, 1), docs[k])
+            << "cardiologist " << k + 1;
+        EXPECT_EQ(w.doctors.geDoctors->TextMatrix(3 + 4 * k, 6), QStringLiteral("ECHO"));
     }
-    EXPECT_EQ(w.geDoctors->TextMatrix(1, 1), s.doctors[0]);
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(1, 1), s.doctors[0]);
 }
 
 TEST_F(MendedFaultsTest, the_admitting_member_type_update_asks_for_the_supervisor_sign_in_when_on)
@@ -143,12 +144,12 @@ TEST_F(MendedFaultsTest, the_admitting_member_type_update_asks_for_the_superviso
         const int shown = ui::ModalHost::shownCount();
         if (k.user)
             signInAs(QString::fromLatin1(k.user), QStringLiteral("super"));
-        w.txtMedCode->setText(QString::fromLatin1(k.code));
+        w.member.txtMedCode->setText(QString::fromLatin1(k.code));
         uitest::click(&w, QStringLiteral("cmdUpdateBenevant"));
         EXPECT_EQ(ui::ModalHost::shownCount() - shown, k.verification ? 1 : 0) << k.code;
         EXPECT_EQ(stored(), k.updated ? QString::fromLatin1(k.code) : before) << k.code;
         if (k.updated) {
-            EXPECT_EQ(w.txtMedDescription->text(),
+            EXPECT_EQ(w.member.txtMedDescription->text(),
                       QString::fromLatin1(QByteArray(k.code) == "NS" ? "Employed - Private"
                                                                      : "Employed - Government"));
         }
@@ -180,10 +181,10 @@ TEST_F(MendedFaultsTest, an_emergency_room_visit_keeps_its_discharge_time_throug
             frmEntryACR w;
             w.show();
             ASSERT_FALSE(w.StoredClaimFound);
-            EXPECT_EQ(w.dtpDcr->date(), came.date());
-            EXPECT_EQ(w.dpDcrTime->time().toString(QStringLiteral("HH:mm:ss")),
+            EXPECT_EQ(w.patientFrame.dtpDcr->date(), came.date());
+            EXPECT_EQ(w.patientFrame.dpDcrTime->time().toString(QStringLiteral("HH:mm:ss")),
                       QString::fromLatin1(k.shown));
-            w.txtDays->setText(QStringLiteral("0"));
+            w.patientFrame.txtDays->setText(QStringLiteral("0"));
             uitest::click(&w, QStringLiteral("cmdSave"));
             ASSERT_EQ(w.result(), QDialog::Accepted);
         }
@@ -196,7 +197,7 @@ TEST_F(MendedFaultsTest, an_emergency_room_visit_keeps_its_discharge_time_throug
                                                            QStringLiteral("HH:mm:ss"))));
         uitest::PromptScript script;
         frmEntryACR again;
-        EXPECT_EQ(again.dpDcrTime->time().toString(QStringLiteral("HH:mm:ss")),
+        EXPECT_EQ(again.patientFrame.dpDcrTime->time().toString(QStringLiteral("HH:mm:ss")),
                   QString::fromLatin1(k.shown));
     }
 }
@@ -219,25 +220,26 @@ TEST_F(MendedFaultsTest, the_history_split_leaves_the_current_row_on_the_last_ro
                  {"A;B;C;D;E;F;G;", 8, 2}};
     for (const auto &k : cases) {
         SCOPED_TRACE(k.text);
-        w.geDx->setRows(30);
-        w.geDx->setRow(2);
+        w.diagnosis.geDx->setRows(30);
+        w.diagnosis.geDx->setRow(2);
         for (bool withCodes : {false, true}) {
             QString text = QString::fromLatin1(k.text);
-            withCodes ? w.SplitDiagnosisWithCodes(text) : w.SplitDiagnosisText(text);
-            EXPECT_EQ(w.geDx->Rows(), k.rows) << "with codes " << withCodes;
-            EXPECT_EQ(w.geDx->Row(), k.row) << "with codes " << withCodes;
-            w.geDx->setRow(2);
+            withCodes ? w.diagnosis.SplitDiagnosisWithCodes(text)
+                      : w.diagnosis.SplitDiagnosisText(text);
+            EXPECT_EQ(w.diagnosis.geDx->Rows(), k.rows) << "with codes " << withCodes;
+            EXPECT_EQ(w.diagnosis.geDx->Row(), k.row) << "with codes " << withCodes;
+            w.diagnosis.geDx->setRow(2);
         }
     }
     // A laterality cell current during the split is not marked by the move.
-    w.geDx->setRows(30);
-    w.geDx->setRow(3);
-    w.geDx->setCol(7);
-    w.geDx->setTextMatrix(3, 7, QString());
+    w.diagnosis.geDx->setRows(30);
+    w.diagnosis.geDx->setRow(3);
+    w.diagnosis.geDx->setCol(7);
+    w.diagnosis.geDx->setTextMatrix(3, 7, QString());
     QString text = QStringLiteral("FEVER; COUGH");
-    w.SplitDiagnosisText(text);
-    for (int r = 1; r < w.geDx->Rows(); ++r)
-        EXPECT_EQ(w.geDx->TextMatrix(r, 7), QString()) << "row " << r;
+    w.diagnosis.SplitDiagnosisText(text);
+    for (int r = 1; r < w.diagnosis.geDx->Rows(); ++r)
+        EXPECT_EQ(w.diagnosis.geDx->TextMatrix(r, 7), QString()) << "row " << r;
 }
 
 using ClientBranchesTest = EntryWindowTest;
@@ -298,19 +300,19 @@ TEST_F(ClientBranchesTest, the_window_enables_pickers_and_shows_client_frames_by
             uitest::PromptScript script;
             frmEntryACR w;
             w.show();
-            EXPECT_FALSE(w.dtpAdm->isEnabled()) << k.client;
-            EXPECT_EQ(w.dpAdmTime->isEnabled(), k.admTime) << k.client;
-            EXPECT_EQ(w.dpDcrTime->isEnabled(), k.dcrDate) << k.client;
+            EXPECT_FALSE(w.patientFrame.dtpAdm->isEnabled()) << k.client;
+            EXPECT_EQ(w.patientFrame.dpAdmTime->isEnabled(), k.admTime) << k.client;
+            EXPECT_EQ(w.patientFrame.dpDcrTime->isEnabled(), k.dcrDate) << k.client;
             if (!k.transFrame) {
-                EXPECT_FALSE(w.fraTrans->isVisible()) << k.client;
+                EXPECT_FALSE(w.member.fraTrans->isVisible()) << k.client;
             }
         }
         app::State().CurrentIDNum = outId;
         uitest::PromptScript script;
         frmEntryACR w;
         w.show();
-        EXPECT_TRUE(w.dtpAdm->isEnabled()) << k.client;
-        EXPECT_EQ(w.dpDcrTime->isEnabled(), k.outDcrTime) << k.client;
+        EXPECT_TRUE(w.patientFrame.dtpAdm->isEnabled()) << k.client;
+        EXPECT_EQ(w.patientFrame.dpDcrTime->isEnabled(), k.outDcrTime) << k.client;
     }
 }
 

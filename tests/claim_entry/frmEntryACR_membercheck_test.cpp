@@ -86,8 +86,8 @@ protected:
         app::State().CurrentIDNum = id;
         auto w = std::make_unique<frmEntryACR>();
         w->show();
-        w->txtDays->setText(days);
-        w->txtMemNumber->setText(QStringLiteral("  12-3456/789 0 "));
+        w->patientFrame.txtDays->setText(days);
+        w->member.txtMemNumber->setText(QStringLiteral("  12-3456/789 0 "));
         return w;
     }
 
@@ -108,7 +108,7 @@ TEST_F(MemberCheckTest,
     EXPECT_FALSE(uitest::isShown(w.get(), QStringLiteral("cmdPrint")));
     // The window says why Print is not offered yet.
     EXPECT_TRUE(uitest::isShown(w.get(), QStringLiteral("lblPrintNote")));
-    w->txtPatInfo[0]->setText(QStringLiteral(" ") + s.id + QStringLiteral(" "));
+    w->patientFrame.txtPatInfo[0]->setText(QStringLiteral(" ") + s.id + QStringLiteral(" "));
     uitest::click(w.get(), QStringLiteral("cmdChkMDR"));
 
     ASSERT_EQ(fake.calls, 1);
@@ -121,8 +121,8 @@ TEST_F(MemberCheckTest,
     EXPECT_EQ(fake.last->memberNumberText, QStringLiteral("12-3456789 0"));
     EXPECT_EQ(fake.last->memberNumber, QStringLiteral("123456789 0"));
     EXPECT_EQ(fake.last->checkMode, 1);
-    EXPECT_EQ(fake.last->totalActualCharges, w->geCharges->amountAt(6, 1));
-    EXPECT_EQ(fake.last->totalClaim, w->geCharges->amountAt(6, 2));
+    EXPECT_EQ(fake.last->totalActualCharges, w->charges.geCharges->amountAt(6, 1));
+    EXPECT_EQ(fake.last->totalClaim, w->charges.geCharges->amountAt(6, 2));
     EXPECT_GT(fake.last->totalActualCharges, db::Money());
     EXPECT_EQ(fake.last->employeeCode, app::EmployeeCode());
     EXPECT_EQ(fake.last->hospitalCode, app::Settings().HospitalCode);
@@ -177,8 +177,8 @@ TEST_F(MemberCheckTest, the_window_waits_painted_and_a_total_that_is_no_amount_r
     auto w = open(s.id);
     fake.window = w.get();
     // A recomputed zero total shows as the point alone.
-    w->geCharges->setTextMatrix(6, 1, QStringLiteral("."));
-    w->geCharges->setTextMatrix(6, 2, QStringLiteral("1,250.50"));
+    w->charges.geCharges->setTextMatrix(6, 1, QStringLiteral("."));
+    w->charges.geCharges->setTextMatrix(6, 2, QStringLiteral("1,250.50"));
     EXPECT_FALSE(uitest::isShown(w.get(), QStringLiteral("fraWait")));
     uitest::click(w.get(), QStringLiteral("cmdChkMDR"));
     ASSERT_EQ(fake.calls, 1);

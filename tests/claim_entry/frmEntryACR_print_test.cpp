@@ -114,7 +114,7 @@ TEST_F(PrintOptionsTest, print_passes_the_chosen_options_to_the_claim_form_print
         uitest::PromptScript script;
         frmEntryACR w;
         w.show();
-        w.txtDays->setText(QStringLiteral("3"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         uitest::click(&w,
                       k.prePrinted ? QStringLiteral("OptPrint(0)") : QStringLiteral("OptPrint(1)"));
         uitest::click(&w, QStringLiteral("optHemo(%1)").arg(k.sheet));

@@ -24,35 +24,35 @@ TEST_F(RefusalsTest, the_save_refuses_what_the_claim_cannot_store_naming_the_fie
     };
     // clang-format off
     const Case cases[] = {
-        {"age in words", [](frmEntryACR &w) { w.txtPatInfo[7]->setText(QStringLiteral("thirty")); },
+        {"age in words", [](frmEntryACR &w) { w.patientFrame.txtPatInfo[7]->setText(QStringLiteral("thirty")); },
          QStringLiteral("The Age \"thirty\" is not a number. Enter the years, or the days or "
                         "months as 3 D or 5 M."),
          -1},
         {"age in small-letter days",
-         [](frmEntryACR &w) { w.txtPatInfo[7]->setText(QStringLiteral("3 d")); },
+         [](frmEntryACR &w) { w.patientFrame.txtPatInfo[7]->setText(QStringLiteral("3 d")); },
          QStringLiteral("The Age \"3 d\" is not a number. Enter the years, or the days or months "
                         "as 3 D or 5 M."),
          -1},
         {"code not in the table",
-         [](frmEntryACR &w) { w.geDx->setTextMatrix(2, 2, QStringLiteral(" zz9.9")); },
+         [](frmEntryACR &w) { w.diagnosis.geDx->setTextMatrix(2, 2, QStringLiteral(" zz9.9")); },
          QStringLiteral("The ICD-10 Code \"ZZ9.9\" of diagnosis 2 is not in the ICD-10 table."), 1},
         {"operation date",
-         [](frmEntryACR &w) { w.geDx->setTextMatrix(3, 5, QStringLiteral("31/02/2024")); },
+         [](frmEntryACR &w) { w.diagnosis.geDx->setTextMatrix(3, 5, QStringLiteral("31/02/2024")); },
          QStringLiteral(
              "The Date of Operation \"31/02/2024\" of diagnosis 3 is not a date (mm/dd/yyyy)."),
          1},
         {"negative claim",
-         [](frmEntryACR &w) { w.geCharges->setTextMatrix(2, 2, QStringLiteral("-50.00")); },
+         [](frmEntryACR &w) { w.charges.geCharges->setTextMatrix(2, 2, QStringLiteral("-50.00")); },
          QStringLiteral("The Hospital Claim of \"b. Drugs & Medicines\" cannot be negative."), 2},
         {"claim above the actual charge",
          [](frmEntryACR &w) {
              w.stMed->setCurrentIndex(2);
-             uitest::typeInCell(w.geCharges, 3, 1, QStringLiteral("100"));
-             uitest::typeInCell(w.geCharges, 3, 2, QStringLiteral("300"));
+             uitest::typeInCell(w.charges.geCharges, 3, 1, QStringLiteral("100"));
+             uitest::typeInCell(w.charges.geCharges, 3, 2, QStringLiteral("300"));
          },
          QStringLiteral("The Patient Claim of \"c. Xray/Lab/Others\" cannot be negative."), 2},
         {"date performed",
-         [](frmEntryACR &w) { w.geDoctors->setTextMatrix(2, 7, QStringLiteral("13/45/2024")); },
+         [](frmEntryACR &w) { w.doctors.geDoctors->setTextMatrix(2, 7, QStringLiteral("13/45/2024")); },
          QStringLiteral(
              "The Date Performed \"13/45/2024\" of Surgeon 1 is not a date (mm/dd/yyyy)."),
          3},
@@ -64,7 +64,7 @@ TEST_F(RefusalsTest, the_save_refuses_what_the_claim_cannot_store_naming_the_fie
         uitest::PromptScript script;
         frmEntryACR w;
         w.show();
-        w.txtDays->setText(QStringLiteral("3"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         k.enter(w);
         const int pageBefore = w.stMed->currentIndex();
         script.expect(k.message, ui::Answer::Ok).title(QStringLiteral("MESSAGE"));
@@ -87,11 +87,11 @@ TEST_F(RefusalsTest, the_save_refuses_what_the_claim_cannot_store_naming_the_fie
         uitest::PromptScript script;
         frmEntryACR w;
         w.show();
-        w.txtDays->setText(QStringLiteral("3"));
-        w.txtPatInfo[7]->setText(QStringLiteral("5 M"));
-        w.geDx->setTextMatrix(1, 2, QStringLiteral("j18.9 "));
-        w.geDx->setTextMatrix(1, 5, QStringLiteral("03/04/2024"));
-        w.geDoctors->setTextMatrix(2, 7, QStringLiteral("03/05/2024"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
+        w.patientFrame.txtPatInfo[7]->setText(QStringLiteral("5 M"));
+        w.diagnosis.geDx->setTextMatrix(1, 2, QStringLiteral("j18.9 "));
+        w.diagnosis.geDx->setTextMatrix(1, 5, QStringLiteral("03/04/2024"));
+        w.doctors.geDoctors->setTextMatrix(2, 7, QStringLiteral("03/05/2024"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
     }
@@ -114,7 +114,8 @@ TEST_F(RefusalsTest, closing_with_changes_not_saved_asks_first)
         const char *how;
         std::function<void(frmEntryACR &)> close;
     } ways[] = {
-        {"Esc", [](frmEntryACR &w) { QTest::keyClick(w.txtPatInfo[2], Qt::Key_Escape); }},
+        {"Esc",
+         [](frmEntryACR &w) { QTest::keyClick(w.patientFrame.txtPatInfo[2], Qt::Key_Escape); }},
         {"Cancel", [](frmEntryACR &w) { uitest::click(&w, QStringLiteral("cmdCancel")); }},
         {"close box", [](frmEntryACR &w) { w.close(); }},
     };
@@ -139,7 +140,7 @@ TEST_F(RefusalsTest, closing_with_changes_not_saved_asks_first)
             .icon(ui::Icon::Question);
         way.close(w);
         EXPECT_TRUE(w.isVisible()) << "No keeps the window and what was typed";
-        EXPECT_TRUE(w.txtPatInfo[2]->text().endsWith(QLatin1Char('X')));
+        EXPECT_TRUE(w.patientFrame.txtPatInfo[2]->text().endsWith(QLatin1Char('X')));
         script.expect(question, ui::Answer::Yes);
         way.close(w);
         EXPECT_FALSE(w.isVisible());

@@ -52,16 +52,17 @@ TEST_F(SaveRoundTripTest, a_new_claims_doctor_lines_are_stored_by_role_and_reope
         ASSERT_FALSE(w.StoredClaimFound);
         for (int r = 1; r <= 16; ++r)
             for (int c = 1; c <= 7; ++c)
-                w.geDoctors->setTextMatrix(r, c, QString());
+                w.doctors.geDoctors->setTextMatrix(r, c, QString());
         for (const DoctorCase &d : cases) {
-            w.geDoctors->setTextMatrix(d.row, 1, d.doctor < 0 ? QString() : doctors[d.doctor]);
+            w.doctors.geDoctors->setTextMatrix(d.row, 1,
+                                               d.doctor < 0 ? QString() : doctors[d.doctor]);
             for (int c = 0; c < 3; ++c)
-                w.geDoctors->setTextMatrix(d.row, 3 + c, QString::fromLatin1(d.fees[c]));
-            w.geDoctors->setTextMatrix(d.row, 6,
-                                       d.doctor < 0 ? QString() : QStringLiteral("VISITS"));
-            w.geDoctors->setTextMatrix(d.row, 7, QString::fromLatin1(d.date));
+                w.doctors.geDoctors->setTextMatrix(d.row, 3 + c, QString::fromLatin1(d.fees[c]));
+            w.doctors.geDoctors->setTextMatrix(d.row, 6,
+                                               d.doctor < 0 ? QString() : QStringLiteral("VISITS"));
+            w.doctors.geDoctors->setTextMatrix(d.row, 7, QString::fromLatin1(d.date));
         }
-        w.txtDays->setText(QStringLiteral("3"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
     }
@@ -88,12 +89,13 @@ TEST_F(SaveRoundTripTest, a_new_claims_doctor_lines_are_stored_by_role_and_reope
     ASSERT_TRUE(again.StoredClaimFound);
     for (const DoctorCase &d : cases) {
         SCOPED_TRACE(d.row);
-        EXPECT_EQ(again.geDoctors->TextMatrix(d.row, 1),
+        EXPECT_EQ(again.doctors.geDoctors->TextMatrix(d.row, 1),
                   d.doctor < 0 ? QString() : doctors[d.doctor]);
-        EXPECT_EQ(again.geDoctors->TextMatrix(d.row, 2),
+        EXPECT_EQ(again.doctors.geDoctors->TextMatrix(d.row, 2),
                   d.doctor < 0 ? QString() : doctorName(doctors[d.doctor]));
-        EXPECT_EQ(again.geDoctors->TextMatrix(d.row, 3), QString::fromLatin1(d.shownActual));
-        EXPECT_EQ(again.geDoctors->TextMatrix(d.row, 7), QString::fromLatin1(d.shownDate));
+        EXPECT_EQ(again.doctors.geDoctors->TextMatrix(d.row, 3),
+                  QString::fromLatin1(d.shownActual));
+        EXPECT_EQ(again.doctors.geDoctors->TextMatrix(d.row, 7), QString::fromLatin1(d.shownDate));
     }
 }
 
@@ -125,18 +127,18 @@ TEST_F(SaveRoundTripTest, the_claim_header_keeps_each_field_in_its_stored_form)
             uitest::PromptScript script;
             frmEntryACR w;
             w.show();
-            w.txtPatInfo[7]->setText(QString::fromLatin1(k.age));
-            w.txtPatInfo[3]->setText(QStringLiteral(" 12 MABINI ST. "));
-            w.txtAdmDx->setText(QStringLiteral("  FEVER  "));
-            w.cmbType->setCurrentIndex(k.memberType);
-            for (QRadioButton *o : w.optCase) {
+            w.patientFrame.txtPatInfo[7]->setText(QString::fromLatin1(k.age));
+            w.patientFrame.txtPatInfo[3]->setText(QStringLiteral(" 12 MABINI ST. "));
+            w.diagnosis.txtAdmDx->setText(QStringLiteral("  FEVER  "));
+            w.patientFrame.cmbType->setCurrentIndex(k.memberType);
+            for (QRadioButton *o : w.patientFrame.optCase) {
                 o->setAutoExclusive(false);
                 o->setChecked(false);
                 o->setAutoExclusive(true);
             }
             if (k.caseOption >= 0)
-                w.optCase[size_t(k.caseOption)]->setChecked(true);
-            w.txtDays->setText(QStringLiteral("3"));
+                w.patientFrame.optCase[size_t(k.caseOption)]->setChecked(true);
+            w.patientFrame.txtDays->setText(QStringLiteral("3"));
             uitest::click(&w, QStringLiteral("cmdSave"));
             ASSERT_EQ(w.result(), QDialog::Accepted);
         }
@@ -158,8 +160,8 @@ TEST_F(SaveRoundTripTest, the_claim_header_keeps_each_field_in_its_stored_form)
             QString::fromLatin1(k.storedCase));
         uitest::PromptScript script;
         frmEntryACR again;
-        EXPECT_EQ(again.txtPatInfo[7]->text(), QString::fromLatin1(k.storedAge));
-        EXPECT_EQ(again.txtPatInfo[3]->text(), QStringLiteral(" 12 MABINI ST. "));
+        EXPECT_EQ(again.patientFrame.txtPatInfo[7]->text(), QString::fromLatin1(k.storedAge));
+        EXPECT_EQ(again.patientFrame.txtPatInfo[3]->text(), QStringLiteral(" 12 MABINI ST. "));
     }
 }
 
@@ -172,11 +174,11 @@ TEST_F(SaveRoundTripTest,
         uitest::PromptScript script;
         frmEntryACR w;
         w.show();
-        w.dtpAdm->setDate(QDate(2024, 3, 4));
-        w.dpAdmTime->setTime(QTime(8, 15, 30));
-        w.dtpDcr->setDate(QDate(2024, 3, 4));
-        w.dpDcrTime->setTime(QTime(17, 45, 10));
-        w.txtDays->setText(QStringLiteral("0"));
+        w.patientFrame.dtpAdm->setDate(QDate(2024, 3, 4));
+        w.patientFrame.dpAdmTime->setTime(QTime(8, 15, 30));
+        w.patientFrame.dtpDcr->setDate(QDate(2024, 3, 4));
+        w.patientFrame.dpDcrTime->setTime(QTime(17, 45, 10));
+        w.patientFrame.txtDays->setText(QStringLiteral("0"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
     }
@@ -191,10 +193,10 @@ TEST_F(SaveRoundTripTest,
     uitest::PromptScript script;
     frmEntryACR again;
     ASSERT_TRUE(again.StoredClaimFound);
-    EXPECT_EQ(again.dtpAdm->date(), QDate(2024, 3, 4));
-    EXPECT_EQ(again.dpAdmTime->time(), QTime(8, 15, 30));
-    EXPECT_EQ(again.dtpDcr->date(), QDate(2024, 3, 4));
-    EXPECT_EQ(again.dpDcrTime->time(), QTime(17, 45, 10));
+    EXPECT_EQ(again.patientFrame.dtpAdm->date(), QDate(2024, 3, 4));
+    EXPECT_EQ(again.patientFrame.dpAdmTime->time(), QTime(8, 15, 30));
+    EXPECT_EQ(again.patientFrame.dtpDcr->date(), QDate(2024, 3, 4));
+    EXPECT_EQ(again.patientFrame.dpDcrTime->time(), QTime(17, 45, 10));
 }
 
 // A stored claim's physician 1, surgeon 1 and anesthesiologist 1 (all dated 03/04/2024)
@@ -225,8 +227,8 @@ TEST_F(SaveRoundTripTest, a_stored_doctor_lines_date_changes_by_the_rule_of_its_
             frmEntryACR w;
             w.show();
             ASSERT_TRUE(w.StoredClaimFound);
-            ASSERT_EQ(w.geDoctors->TextMatrix(k.row, 7), QStringLiteral("03/04/2024"));
-            w.geDoctors->setTextMatrix(k.row, 7, QString::fromLatin1(k.typed));
+            ASSERT_EQ(w.doctors.geDoctors->TextMatrix(k.row, 7), QStringLiteral("03/04/2024"));
+            w.doctors.geDoctors->setTextMatrix(k.row, 7, QString::fromLatin1(k.typed));
             uitest::click(&w, QStringLiteral("cmdSave"));
             ASSERT_EQ(w.result(), QDialog::Accepted);
         }
@@ -237,7 +239,7 @@ TEST_F(SaveRoundTripTest, a_stored_doctor_lines_date_changes_by_the_rule_of_its_
         EXPECT_EQ(rs.date(QStringLiteral("DatePerformed")), k.stored);
         uitest::PromptScript script;
         frmEntryACR again;
-        EXPECT_EQ(again.geDoctors->TextMatrix(k.row, 7), db::date::toMdy(k.stored));
+        EXPECT_EQ(again.doctors.geDoctors->TextMatrix(k.row, 7), db::date::toMdy(k.stored));
     }
 }
 
@@ -252,8 +254,8 @@ TEST_F(SaveRoundTripTest, an_in_patient_discharge_keeps_its_date_and_time_throug
         uitest::PromptScript script;
         frmEntryACR w;
         w.show();
-        dcrDate = w.dtpDcr->date();
-        dcrTime = w.dpDcrTime->time();
+        dcrDate = w.patientFrame.dtpDcr->date();
+        dcrTime = w.patientFrame.dpDcrTime->time();
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
     }
@@ -266,8 +268,8 @@ TEST_F(SaveRoundTripTest, an_in_patient_discharge_keeps_its_date_and_time_throug
     EXPECT_EQ(QDateTime(dcrDate, dcrTime), s.discharged);
     uitest::PromptScript script;
     frmEntryACR again;
-    EXPECT_EQ(again.dtpDcr->date(), dcrDate);
-    EXPECT_EQ(again.dpDcrTime->time(), dcrTime);
+    EXPECT_EQ(again.patientFrame.dtpDcr->date(), dcrDate);
+    EXPECT_EQ(again.patientFrame.dpDcrTime->time(), dcrTime);
 }
 
 // Save checks the confinement days and stores the transmittal category; Print stores the
@@ -310,10 +312,11 @@ TEST_F(SaveRoundTripTest, print_stores_without_the_days_check_and_without_the_tr
                           ui::Answer::Ok);
         frmEntryACR w;
         w.show();
-        w.cmbType->setCurrentIndex(w.cmbType->findText(QStringLiteral("SSS")));
-        ASSERT_EQ(w.cmbType->currentText(), QStringLiteral("SSS"));
-        w.txtDays->setText(QString::fromLatin1(k.days));
-        w.txtFooter->setText(QStringLiteral("  PRINTED  "));
+        w.patientFrame.cmbType->setCurrentIndex(
+            w.patientFrame.cmbType->findText(QStringLiteral("SSS")));
+        ASSERT_EQ(w.patientFrame.cmbType->currentText(), QStringLiteral("SSS"));
+        w.patientFrame.txtDays->setText(QString::fromLatin1(k.days));
+        w.charges.txtFooter->setText(QStringLiteral("  PRINTED  "));
         uitest::click(&w, k.print ? QStringLiteral("cmdPrint") : QStringLiteral("cmdSave"));
         EXPECT_EQ(w.result() == QDialog::Accepted, k.stored && !k.print);
         EXPECT_EQ(column("SELECT IDNum AS v FROM Benevant.tbMedPatient WHERE IDNum = ? AND "
@@ -348,8 +351,8 @@ TEST_F(SaveRoundTripTest, a_new_claim_reopens_with_the_town_and_province_it_show
         frmEntryACR w;
         w.show();
         EXPECT_EQ(w.StoredClaimFound, pass == 1);
-        EXPECT_EQ(w.txtPatInfo[6]->text(), QStringLiteral("CEBU CITY, CEBU"));
-        w.txtDays->setText(QStringLiteral("3"));
+        EXPECT_EQ(w.patientFrame.txtPatInfo[6]->text(), QStringLiteral("CEBU CITY, CEBU"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
         EXPECT_EQ(
@@ -391,8 +394,8 @@ TEST_F(SaveRoundTripTest, a_failing_satellite_leaves_nothing_stored_and_the_wind
         .title(QStringLiteral("Error"));
     frmEntryACR w;
     w.show();
-    w.txtDays->setText(QStringLiteral("3"));
-    w.txtFooter->setText(QStringLiteral("LOST?"));
+    w.patientFrame.txtDays->setText(QStringLiteral("3"));
+    w.charges.txtFooter->setText(QStringLiteral("LOST?"));
     // The confinement details come after the claim, its diagnoses and doctors.
     conn().execute(QStringLiteral("DROP TABLE Benevant.tbMedConfinementInfo"));
     uitest::click(&w, QStringLiteral("cmdSave"));
@@ -435,20 +438,20 @@ TEST_F(SaveRoundTripTest, a_claim_saved_at_another_workstation_meanwhile_is_not_
         other.LastName = QStringLiteral("OTHER DESK");
         other.SaveClaim(*otherDesk);
 
-        w.txtPatInfo[2]->setText(QStringLiteral("TYPED HERE"));
-        w.txtDays->setText(QStringLiteral("3"));
+        w.patientFrame.txtPatInfo[2]->setText(QStringLiteral("TYPED HERE"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         EXPECT_EQ(script.pending(), 0);
         EXPECT_NE(w.result(), QDialog::Accepted);
-        EXPECT_EQ(w.txtPatInfo[2]->text(), QStringLiteral("TYPED HERE"));
+        EXPECT_EQ(w.patientFrame.txtPatInfo[2]->text(), QStringLiteral("TYPED HERE"));
         EXPECT_EQ(lastName(), QStringLiteral("OTHER DESK"));
     }
     uitest::PromptScript script;
     frmEntryACR again;
     again.show();
-    EXPECT_EQ(again.txtPatInfo[2]->text(), QStringLiteral("OTHER DESK"));
-    again.txtPatInfo[2]->setText(QStringLiteral("TYPED AGAIN"));
-    again.txtDays->setText(QStringLiteral("3"));
+    EXPECT_EQ(again.patientFrame.txtPatInfo[2]->text(), QStringLiteral("OTHER DESK"));
+    again.patientFrame.txtPatInfo[2]->setText(QStringLiteral("TYPED AGAIN"));
+    again.patientFrame.txtDays->setText(QStringLiteral("3"));
     uitest::click(&again, QStringLiteral("cmdSave"));
     EXPECT_EQ(again.result(), QDialog::Accepted);
     EXPECT_EQ(lastName(), QStringLiteral("TYPED AGAIN"));

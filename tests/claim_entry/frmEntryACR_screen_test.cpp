@@ -89,17 +89,18 @@ TEST_F(ScreenTest, the_window_fits_the_screen_with_every_button_on_it_and_no_cap
         }
         // The focus scrolls the column to the control it enters (by Tab, Enter or Alt letter).
         w.activateWindow();
-        w.txtPatInfo[2]->setFocus();
+        w.patientFrame.txtPatInfo[2]->setFocus();
         uitest::processEvents();
-        w.optPTBNo->setFocus();
+        w.patientFrame.optPTBNo->setFocus();
         uitest::processEvents();
-        ASSERT_TRUE(w.optPTBNo->hasFocus());
-        const QRect last(w.optPTBNo->mapTo(&w, QPoint(0, 0)), w.optPTBNo->size());
+        ASSERT_TRUE(w.patientFrame.optPTBNo->hasFocus());
+        const QRect last(w.patientFrame.optPTBNo->mapTo(&w, QPoint(0, 0)),
+                         w.patientFrame.optPTBNo->size());
         EXPECT_TRUE(w.rect().contains(last)) << last.y() << " of " << w.height();
-        w.txtPatInfo[0]->setFocus();
+        w.patientFrame.txtPatInfo[0]->setFocus();
         uitest::processEvents();
-        EXPECT_TRUE(w.rect().contains(
-            QRect(w.txtPatInfo[0]->mapTo(&w, QPoint(0, 0)), w.txtPatInfo[0]->size())));
+        EXPECT_TRUE(w.rect().contains(QRect(w.patientFrame.txtPatInfo[0]->mapTo(&w, QPoint(0, 0)),
+                                            w.patientFrame.txtPatInfo[0]->size())));
 
         // Every command takes the keyboard focus.
         for (QPushButton *b : w.findChildren<QPushButton *>())

@@ -163,7 +163,7 @@ TEST_F(EntryStatements, a_claim_from_the_records_reads_its_doctors_fees_at_once)
     auto [four, w] = openWith(4);
     EXPECT_EQ(four, one);
 
-    ui::GridEntry *grid = w->geDoctors;
+    ui::GridEntry *grid = w->doctors.geDoctors;
     const auto rowOf = [grid](const char *doctor) {
         for (int r = 1; r < grid->Rows(); ++r)
             if (grid->TextMatrix(r, 1) == QLatin1String(doctor))

@@ -60,57 +60,60 @@ TEST_F(StoredClaimTest, a_stored_claim_shows_every_field_group_as_stored)
                                  QStringLiteral("PATRICIA"),
                                  QStringLiteral("ONE")};
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(w.txtPatInfo[size_t(i)]->text(), patient[i]) << "txtPatInfo(" << i << ")";
-    EXPECT_EQ(w.dtpAdm->date(), s.admitted.date());
-    EXPECT_EQ(w.dpAdmTime->time().toString(), s.admitted.time().toString());
-    EXPECT_EQ(w.dtpDcr->date(), s.discharged.date());
-    EXPECT_EQ(w.dpDcrTime->time().toString(), s.discharged.time().toString());
-    EXPECT_EQ(w.txtDays->text(), QString::number(s.admitted.date().daysTo(s.discharged.date())));
-    EXPECT_TRUE(w.optPatFemale->isChecked());
-    EXPECT_TRUE(w.optRel[1]->isChecked());
-    EXPECT_TRUE(w.optCondition[0]->isChecked());
-    EXPECT_TRUE(w.optCase[2]->isChecked());
-    EXPECT_TRUE(w.optPTBYes->isChecked());
+        EXPECT_EQ(w.patientFrame.txtPatInfo[size_t(i)]->text(), patient[i])
+            << "txtPatInfo(" << i << ")";
+    EXPECT_EQ(w.patientFrame.dtpAdm->date(), s.admitted.date());
+    EXPECT_EQ(w.patientFrame.dpAdmTime->time().toString(), s.admitted.time().toString());
+    EXPECT_EQ(w.patientFrame.dtpDcr->date(), s.discharged.date());
+    EXPECT_EQ(w.patientFrame.dpDcrTime->time().toString(), s.discharged.time().toString());
+    EXPECT_EQ(w.patientFrame.txtDays->text(),
+              QString::number(s.admitted.date().daysTo(s.discharged.date())));
+    EXPECT_TRUE(w.patientFrame.optPatFemale->isChecked());
+    EXPECT_TRUE(w.patientFrame.optRel[1]->isChecked());
+    EXPECT_TRUE(w.patientFrame.optCondition[0]->isChecked());
+    EXPECT_TRUE(w.patientFrame.optCase[2]->isChecked());
+    EXPECT_TRUE(w.patientFrame.optPTBYes->isChecked());
 
     // Member and employer from the member file; member type of the admission.
-    EXPECT_EQ(w.txtMemNumber->text(), QStringLiteral("TM-0001"));
+    EXPECT_EQ(w.member.txtMemNumber->text(), QStringLiteral("TM-0001"));
     const std::pair<int, const char *> member[] = {
         {0, "STORED"},    {7, "MARIO"},     {8, "DOS"},          {1, "12 MABINI ST."},
         {2, "SAN ROQUE"}, {4, "CEBU CITY"}, {5, "ACME TRADING"}, {6, "PIER 4, CEBU"}};
     for (auto [i, v] : member)
-        EXPECT_EQ(w.txtMember[size_t(i)]->text(), QString::fromLatin1(v))
+        EXPECT_EQ(w.member.txtMember[size_t(i)]->text(), QString::fromLatin1(v))
             << "txtMember(" << i << ")";
-    EXPECT_EQ(w.txtEmplrNumber->text(), QStringLiteral("TE-0001"));
-    EXPECT_EQ(w.dtpBday->date(), QDate(1980, 4, 5));
-    ASSERT_GT(w.cmbType->count(), 1);
-    EXPECT_EQ(w.cmbType->currentIndex(), 1);
+    EXPECT_EQ(w.member.txtEmplrNumber->text(), QStringLiteral("TE-0001"));
+    EXPECT_EQ(w.member.dtpBday->date(), QDate(1980, 4, 5));
+    ASSERT_GT(w.patientFrame.cmbType->count(), 1);
+    EXPECT_EQ(w.patientFrame.cmbType->currentIndex(), 1);
 
     // Diagnoses with their details, the codes and the case rates.
-    EXPECT_EQ(w.txtAdmDx->text(), QStringLiteral("HIGH GRADE FEVER"));
-    EXPECT_EQ(rowCells(w.geDx, 1), (QStringList{QStringLiteral("DENGUE HAEMORRHAGIC FEVER"),
-                                                QStringLiteral("A91"),
-                                                {},
-                                                {},
-                                                {},
-                                                {},
-                                                {},
-                                                {}}));
-    EXPECT_EQ(rowCells(w.geDx, 2), (QStringList{QStringLiteral("CATARACT"),
-                                                QStringLiteral("H26.9"),
-                                                QStringLiteral("66984"),
-                                                QStringLiteral("PHACOEMULSIFICATION"),
-                                                QStringLiteral("03/04/2024"),
-                                                {},
-                                                QStringLiteral("X"),
-                                                {}}));
-    EXPECT_EQ(w.txtRVS->text(), QStringLiteral("90935"));
-    EXPECT_EQ(w.txtIllnessCode->text(), QStringLiteral("ILL-7"));
-    EXPECT_EQ(w.txtICDFirst->text(), QStringLiteral("A91"));
-    EXPECT_EQ(w.txtICDSecond->text(), QStringLiteral("J18.9"));
-    EXPECT_EQ(w.cmbPackage[0]->currentText(), QStringLiteral("Dengue Haemorrhagic Fever"));
-    EXPECT_EQ(w.cmbPackageID[0]->currentText(), QStringLiteral("7"));
-    EXPECT_EQ(w.cmbPackage[1]->currentText(), QStringLiteral("Pneumonia, Moderate Risk"));
-    EXPECT_EQ(w.cmbPackageID[1]->currentText(), QStringLiteral("8"));
+    EXPECT_EQ(w.diagnosis.txtAdmDx->text(), QStringLiteral("HIGH GRADE FEVER"));
+    EXPECT_EQ(rowCells(w.diagnosis.geDx, 1),
+              (QStringList{QStringLiteral("DENGUE HAEMORRHAGIC FEVER"),
+                           QStringLiteral("A91"),
+                           {},
+                           {},
+                           {},
+                           {},
+                           {},
+                           {}}));
+    EXPECT_EQ(rowCells(w.diagnosis.geDx, 2), (QStringList{QStringLiteral("CATARACT"),
+                                                          QStringLiteral("H26.9"),
+                                                          QStringLiteral("66984"),
+                                                          QStringLiteral("PHACOEMULSIFICATION"),
+                                                          QStringLiteral("03/04/2024"),
+                                                          {},
+                                                          QStringLiteral("X"),
+                                                          {}}));
+    EXPECT_EQ(w.diagnosis.txtRVS->text(), QStringLiteral("90935"));
+    EXPECT_EQ(w.diagnosis.txtIllnessCode->text(), QStringLiteral("ILL-7"));
+    EXPECT_EQ(w.diagnosis.txtICDFirst->text(), QStringLiteral("A91"));
+    EXPECT_EQ(w.diagnosis.txtICDSecond->text(), QStringLiteral("J18.9"));
+    EXPECT_EQ(w.special.cmbPackage[0]->currentText(), QStringLiteral("Dengue Haemorrhagic Fever"));
+    EXPECT_EQ(w.special.cmbPackageID[0]->currentText(), QStringLiteral("7"));
+    EXPECT_EQ(w.special.cmbPackage[1]->currentText(), QStringLiteral("Pneumonia, Moderate Risk"));
+    EXPECT_EQ(w.special.cmbPackageID[1]->currentText(), QStringLiteral("8"));
 
     // Charges, with the total row.
     // clang-format off
@@ -123,8 +126,8 @@ TEST_F(StoredClaimTest, a_stored_claim_shows_every_field_group_as_stored)
         {QStringLiteral("9350.50"), QStringLiteral("7100.00"), QStringLiteral("2250.50")}};
     // clang-format on
     for (int r = 1; r <= 6; ++r)
-        EXPECT_EQ(rowCells(w.geCharges, r), charges[r - 1]) << "charges row " << r;
-    EXPECT_EQ(w.geCharges->TextMatrix(6, 0), QStringLiteral("TOTAL"));
+        EXPECT_EQ(rowCells(w.charges.geCharges, r), charges[r - 1]) << "charges row " << r;
+    EXPECT_EQ(w.charges.geCharges->TextMatrix(6, 0), QStringLiteral("TOTAL"));
 
     // Doctors: physician 1, surgeon 1, anesthesiologist 1.
     // clang-format off
@@ -134,22 +137,23 @@ TEST_F(StoredClaimTest, a_stored_claim_shows_every_field_group_as_stored)
         {4, 2, "4000", "2500", "1500", "GENERAL"}};
     // clang-format on
     for (auto [row, k, actual, insurer, patientFee, services] : doctors)
-        EXPECT_EQ(rowCells(w.geDoctors, row),
+        EXPECT_EQ(rowCells(w.doctors.geDoctors, row),
                   (QStringList{s.doctors[k], doctorName(s.doctors[k]), QString::fromLatin1(actual),
                                QString::fromLatin1(insurer), QString::fromLatin1(patientFee),
                                QString::fromLatin1(services), QStringLiteral("03/04/2024")}))
             << "doctors row " << row;
 
     // Footer, who paid, outside purchases.
-    EXPECT_EQ(w.txtFooter->text(), QStringLiteral("FOR REVIEW"));
-    EXPECT_EQ((std::array{w.optPaidBy[0]->isChecked(), w.optPaidBy[1]->isChecked(),
-                          w.optPaidBy[2]->isChecked()}),
+    EXPECT_EQ(w.charges.txtFooter->text(), QStringLiteral("FOR REVIEW"));
+    EXPECT_EQ((std::array{w.charges.optPaidBy[0]->isChecked(), w.charges.optPaidBy[1]->isChecked(),
+                          w.charges.optPaidBy[2]->isChecked()}),
               (std::array{true, false, false}));
-    EXPECT_EQ((std::array{w.optDocPaidBy[0]->isChecked(), w.optDocPaidBy[1]->isChecked(),
-                          w.optDocPaidBy[2]->isChecked()}),
-              (std::array{false, true, true}));
-    EXPECT_EQ(w.txtTotalDrugs->text(), QStringLiteral("250.75"));
-    EXPECT_EQ(w.txtTotalLab->text(), QStringLiteral("80"));
+    EXPECT_EQ(
+        (std::array{w.doctors.optDocPaidBy[0]->isChecked(), w.doctors.optDocPaidBy[1]->isChecked(),
+                    w.doctors.optDocPaidBy[2]->isChecked()}),
+        (std::array{false, true, true}));
+    EXPECT_EQ(w.charges.txtTotalDrugs->text(), QStringLiteral("250.75"));
+    EXPECT_EQ(w.charges.txtTotalLab->text(), QStringLiteral("80"));
 }
 
 TEST_F(StoredClaimTest, saving_a_stored_claim_unchanged_reopens_it_exactly_as_it_was)
@@ -179,42 +183,42 @@ TEST_F(StoredClaimTest, confinement_details_and_case_rate_choices_are_saved_and_
         uitest::PromptScript script;
         frmEntryACR w;
         w.show();
-        w.txtDays->setText(QStringLiteral("4"));
-        uitest::click(w.optReferred[0]);
-        uitest::click(w.optDisposition[5]);
-        w.txtReferringHCI->setText(QStringLiteral("ST. JUDE CLINIC"));
-        w.txtReferringHCIAddress->setText(QStringLiteral("LAHUG, CEBU"));
-        w.txtReferralReason->setText(QStringLiteral("NO ICU BED"));
-        w.optAccomodation[1]->setChecked(true);
+        w.patientFrame.txtDays->setText(QStringLiteral("4"));
+        uitest::click(w.member.optReferred[0]);
+        uitest::click(w.member.optDisposition[5]);
+        w.member.txtReferringHCI->setText(QStringLiteral("ST. JUDE CLINIC"));
+        w.member.txtReferringHCIAddress->setText(QStringLiteral("LAHUG, CEBU"));
+        w.member.txtReferralReason->setText(QStringLiteral("NO ICU BED"));
+        w.member.optAccomodation[1]->setChecked(true);
         for (int i : {0, 6}) {
-            w.chkProcedure[size_t(i)]->setChecked(true);
-            w.txtProcedures[size_t(i)]->setText(QStringLiteral("03/0%1/2024").arg(i + 1));
+            w.special.chkProcedure[size_t(i)]->setChecked(true);
+            w.special.txtProcedures[size_t(i)]->setText(QStringLiteral("03/0%1/2024").arg(i + 1));
         }
-        w.txtZBenefit->setText(QStringLiteral("Z0011"));
-        w.optTBDots[1]->setChecked(true);
-        w.dpABPackage[0]->setDate(QDate(2024, 3, 1));
-        w.dpABPackage[3]->setDate(QDate(2024, 3, 8));
-        w.dpMCPPackage[2]->setDate(QDate(2024, 2, 14));
+        w.special.txtZBenefit->setText(QStringLiteral("Z0011"));
+        w.special.optTBDots[1]->setChecked(true);
+        w.special.dpABPackage[0]->setDate(QDate(2024, 3, 1));
+        w.special.dpABPackage[3]->setDate(QDate(2024, 3, 8));
+        w.special.dpMCPPackage[2]->setDate(QDate(2024, 2, 14));
         for (int i : {0, 4, 8})
-            w.chkEssentialNBCare[size_t(i)]->setChecked(true);
-        w.txtLaboratoryNumber->setText(QStringLiteral("LAB-88"));
-        w.chkNewbornCP[0]->setChecked(true);
-        w.chkNewbornCP[2]->setChecked(true);
-        w.txtFilterCardNo->setText(QStringLiteral("FC-12"));
-        w.txtCataract->setText(QStringLiteral("PA-2024-7"));
-        w.optPaidBy[1]->setChecked(true);
-        w.optDocPaidBy[0]->setChecked(true);
-        w.optDocPaidBy[2]->setChecked(true);
-        w.txtTotalDrugs->setText(QStringLiteral("1,250.50"));
-        w.txtTotalLab->setText(QStringLiteral("300"));
+            w.special.chkEssentialNBCare[size_t(i)]->setChecked(true);
+        w.special.txtLaboratoryNumber->setText(QStringLiteral("LAB-88"));
+        w.special.chkNewbornCP[0]->setChecked(true);
+        w.special.chkNewbornCP[2]->setChecked(true);
+        w.special.txtFilterCardNo->setText(QStringLiteral("FC-12"));
+        w.special.txtCataract->setText(QStringLiteral("PA-2024-7"));
+        w.charges.optPaidBy[1]->setChecked(true);
+        w.doctors.optDocPaidBy[0]->setChecked(true);
+        w.doctors.optDocPaidBy[2]->setChecked(true);
+        w.charges.txtTotalDrugs->setText(QStringLiteral("1,250.50"));
+        w.charges.txtTotalLab->setText(QStringLiteral("300"));
         // The shown packages follow the claim's case-rate codes, so the clerk gives both.
-        w.txtICDFirst->setText(QStringLiteral("44950"));
-        w.txtICDSecond->setText(QStringLiteral("I10"));
+        w.diagnosis.txtICDFirst->setText(QStringLiteral("44950"));
+        w.diagnosis.txtICDSecond->setText(QStringLiteral("I10"));
         uitest::choose(&w, QStringLiteral("cmbPackage(0)"), QStringLiteral("Appendectomy"));
         uitest::choose(&w, QStringLiteral("cmbPackage(1)"),
                        QStringLiteral("Essential Hypertension"));
-        EXPECT_EQ(w.cmbPackageID[0]->currentText(), QStringLiteral("6"));
-        EXPECT_EQ(w.cmbPackageID[1]->currentText(), QStringLiteral("12"));
+        EXPECT_EQ(w.special.cmbPackageID[0]->currentText(), QStringLiteral("6"));
+        EXPECT_EQ(w.special.cmbPackageID[1]->currentText(), QStringLiteral("12"));
         entered = entrytest::snapshot(&w);
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
@@ -256,7 +260,7 @@ TEST_F(GridRulesTest, the_diagnosis_grid_locks_laterality_keeps_one_mark_and_loo
     uitest::PromptScript script;
     frmEntryACR w;
     w.show();
-    ui::GridEntry *g = w.geDx;
+    ui::GridEntry *g = w.diagnosis.geDx;
     EXPECT_EQ(g->FormatString(),
               QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures "
                              "|<Date of Operation |<Left |<Right |<Both"));
@@ -311,7 +315,7 @@ TEST_F(GridRulesTest, the_charges_grid_takes_amounts_computes_the_patient_share_
         uitest::PromptScript script;
         frmEntryACR w;
         w.show();
-        ui::GridEntry *g = w.geCharges;
+        ui::GridEntry *g = w.charges.geCharges;
         EXPECT_EQ(g->isCellEditable(1, 1), k.roomBoardEditable) << "out-patient " << k.outPatient;
         for (int c = 1; c <= 3; ++c) {
             EXPECT_FALSE(g->isCellEditable(6, c));
@@ -350,7 +354,7 @@ TEST_F(GridRulesTest, the_doctors_grid_locks_names_and_shows_the_date_column_by_
         uitest::PromptScript script;
         frmEntryACR w;
         w.show();
-        ui::GridEntry *g = w.geDoctors;
+        ui::GridEntry *g = w.doctors.geDoctors;
         EXPECT_EQ(g->Rows(), 17);
         EXPECT_EQ(g->TextMatrix(15, 0), QStringLiteral("Cardiologist 4"));
         EXPECT_FALSE(g->isCellEditable(5, 2));

@@ -20,32 +20,32 @@ TEST_F(frmEntryACRTest, a_new_claim_opens_from_the_hospital_records_and_reopens_
         uitest::PromptScript script;
         frmEntryACR w;
         w.show();
-        EXPECT_EQ(w.txtPatInfo[0]->text(), id);
-        EXPECT_FALSE(w.txtPatInfo[2]->text().isEmpty());
+        EXPECT_EQ(w.patientFrame.txtPatInfo[0]->text(), id);
+        EXPECT_FALSE(w.patientFrame.txtPatInfo[2]->text().isEmpty());
         EXPECT_FALSE(w.StoredClaimFound);
-        w.txtAdmDx->setText(QStringLiteral("  FEVER  "));
-        w.geDx->setTextMatrix(1, 1, QStringLiteral("DENGUE FEVER"));
-        w.geDx->setTextMatrix(1, 2, QStringLiteral("A90"));
-        w.geDx->setTextMatrix(1, 7, QStringLiteral("X"));
-        w.geDx->setTextMatrix(22, 1, QStringLiteral("LINE 22"));
-        w.geDx->setTextMatrix(22, 3, QStringLiteral("99213"));
-        w.geCharges->setTextMatrix(1, 1, QStringLiteral("1500.50"));
-        w.txtFooter->setText(QStringLiteral(" remarks "));
-        w.txtDays->setText(QStringLiteral("3"));
+        w.diagnosis.txtAdmDx->setText(QStringLiteral("  FEVER  "));
+        w.diagnosis.geDx->setTextMatrix(1, 1, QStringLiteral("DENGUE FEVER"));
+        w.diagnosis.geDx->setTextMatrix(1, 2, QStringLiteral("A90"));
+        w.diagnosis.geDx->setTextMatrix(1, 7, QStringLiteral("X"));
+        w.diagnosis.geDx->setTextMatrix(22, 1, QStringLiteral("LINE 22"));
+        w.diagnosis.geDx->setTextMatrix(22, 3, QStringLiteral("99213"));
+        w.charges.geCharges->setTextMatrix(1, 1, QStringLiteral("1500.50"));
+        w.charges.txtFooter->setText(QStringLiteral(" remarks "));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         EXPECT_EQ(w.result(), QDialog::Accepted);
     }
     uitest::PromptScript script;
     frmEntryACR again;
     EXPECT_TRUE(again.StoredClaimFound);
-    EXPECT_EQ(again.txtAdmDx->text(), QStringLiteral("FEVER"));
-    EXPECT_EQ(again.geDx->TextMatrix(1, 1), QStringLiteral("DENGUE FEVER"));
-    EXPECT_EQ(again.geDx->TextMatrix(1, 2), QStringLiteral("A90"));
-    EXPECT_EQ(again.geDx->TextMatrix(1, 7), QStringLiteral("X"));
-    EXPECT_EQ(again.geDx->TextMatrix(22, 1), QStringLiteral("LINE 22"));
-    EXPECT_EQ(again.geDx->TextMatrix(22, 3), QStringLiteral("99213"));
-    EXPECT_EQ(again.geCharges->TextMatrix(1, 1), QStringLiteral("1500.50"));
-    EXPECT_EQ(again.txtFooter->text(), QStringLiteral("remarks"));
+    EXPECT_EQ(again.diagnosis.txtAdmDx->text(), QStringLiteral("FEVER"));
+    EXPECT_EQ(again.diagnosis.geDx->TextMatrix(1, 1), QStringLiteral("DENGUE FEVER"));
+    EXPECT_EQ(again.diagnosis.geDx->TextMatrix(1, 2), QStringLiteral("A90"));
+    EXPECT_EQ(again.diagnosis.geDx->TextMatrix(1, 7), QStringLiteral("X"));
+    EXPECT_EQ(again.diagnosis.geDx->TextMatrix(22, 1), QStringLiteral("LINE 22"));
+    EXPECT_EQ(again.diagnosis.geDx->TextMatrix(22, 3), QStringLiteral("99213"));
+    EXPECT_EQ(again.charges.geCharges->TextMatrix(1, 1), QStringLiteral("1500.50"));
+    EXPECT_EQ(again.charges.txtFooter->text(), QStringLiteral("remarks"));
 }
 
 // The patient is the member: "Self" gives the member the patient's birth date, unless one
@@ -72,10 +72,10 @@ TEST_F(frmEntryACRTest, self_fills_the_members_birth_date_and_stores_the_relatio
         frmEntryACR w;
         w.show();
         uitest::click(&w, QStringLiteral("optRel(1)"));
-        w.dtpBday->setDate(given);
+        w.member.dtpBday->setDate(given);
         uitest::click(&w, QStringLiteral("optRel(0)"));
-        EXPECT_EQ(w.dtpBday->date(), given == QDate(1900, 1, 1) ? born : given);
-        w.txtDays->setText(QStringLiteral("3"));
+        EXPECT_EQ(w.member.dtpBday->date(), given == QDate(1900, 1, 1) ? born : given);
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
         const db::ResultSet rel = conn().query(
@@ -102,9 +102,9 @@ TEST_F(frmEntryACRTest, save_stores_a_doctor_code_the_master_does_not_know_witho
     uitest::PromptScript script;
     frmEntryACR w;
     w.show();
-    w.txtDays->setText(QStringLiteral("2"));
-    w.geDoctors->setTextMatrix(2, 1, QStringLiteral("NOSUCH"));
-    w.geDoctors->setTextMatrix(2, 2, QStringLiteral("TYPED NAME"));
+    w.patientFrame.txtDays->setText(QStringLiteral("2"));
+    w.doctors.geDoctors->setTextMatrix(2, 1, QStringLiteral("NOSUCH"));
+    w.doctors.geDoctors->setTextMatrix(2, 2, QStringLiteral("TYPED NAME"));
     uitest::click(&w, QStringLiteral("cmdSave"));
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_TRUE(stored());
@@ -148,9 +148,9 @@ TEST_F(frmEntryACRTest, text_boxes_refuse_typing_past_the_width_of_their_columns
     // And the grids' text cells.
     // clang-format off
     const struct { ui::GridEntry *grid; int page, row, col, width; } cells[] = {
-        {w.geDx, 1, 2, 4, width("Benevant.tbMedDiagnosis", "RelatedOperation")},
-        {w.geDx, 1, 2, 3, width("Benevant.tbMedDiagnosis", "RVSCode")},
-        {w.geDoctors, 3, 2, 6, width("Benevant.tbMedDoctors", "ServicePerformed")},
+        {w.diagnosis.geDx, 1, 2, 4, width("Benevant.tbMedDiagnosis", "RelatedOperation")},
+        {w.diagnosis.geDx, 1, 2, 3, width("Benevant.tbMedDiagnosis", "RVSCode")},
+        {w.doctors.geDoctors, 3, 2, 6, width("Benevant.tbMedDoctors", "ServicePerformed")},
     };
     // clang-format on
     for (const auto &c : cells) {
@@ -184,13 +184,13 @@ TEST_F(frmEntryACRTest, an_amount_past_the_limit_is_refused_on_leaving_its_box_a
         .containing();
     uitest::retype(&w, QStringLiteral("txtTotalLab"), QStringLiteral("1,000,000,000,000"));
     uitest::key(&w, QStringLiteral("txtTotalLab"), Qt::Key_Return);
-    EXPECT_EQ(w.txtTotalLab->text(), QStringLiteral("1,000,000,000,000"));
+    EXPECT_EQ(w.charges.txtTotalLab->text(), QStringLiteral("1,000,000,000,000"));
     EXPECT_EQ(script.pending(), 0);
 
     // Saved without leaving the box: the whole save stops.
     for (const char *typed : {"999999999999.991", "-100"}) {
-        w.txtTotalLab->setText(QString::fromLatin1(typed));
-        if (w.txtTotalLab->hasFocus()) // the click leaves the box: that tells first
+        w.charges.txtTotalLab->setText(QString::fromLatin1(typed));
+        if (w.charges.txtTotalLab->hasFocus()) // the click leaves the box: that tells first
             script
                 .expect(QStringLiteral("Lab performed outside, Total Amount: ") +
                             QString::fromLatin1(typed),
@@ -208,7 +208,7 @@ TEST_F(frmEntryACRTest, an_amount_past_the_limit_is_refused_on_leaving_its_box_a
         EXPECT_EQ(stored().format(), QStringLiteral("80.00"));
     }
 
-    w.txtTotalLab->setText(QStringLiteral("999,999,999,999.99"));
+    w.charges.txtTotalLab->setText(QStringLiteral("999,999,999,999.99"));
     uitest::click(&w, QStringLiteral("cmdSave"));
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_EQ(stored(), db::Money::maxAmount());

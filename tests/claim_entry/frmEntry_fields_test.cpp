@@ -81,12 +81,12 @@ TEST_F(StandardFieldsTest, boxes_take_capitals_the_members_zip_digits_and_the_em
         EXPECT_EQ(uitest::text(&w, box), QString::fromLatin1(k.shown));
     }
     uitest::key(&w, QStringLiteral("txtMember(3)"), Qt::Key_Backspace);
-    EXPECT_EQ(w.txtMember[3]->text(), QStringLiteral("600"));
+    EXPECT_EQ(w.member.txtMember[3]->text(), QStringLiteral("600"));
 
     // Entering a box, also by a click, selects its whole text.
-    QTest::mouseClick(w.txtMember[0], Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    QTest::mouseClick(w.member.txtMember[0], Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
     uitest::processEvents();
-    EXPECT_EQ(w.txtMember[0]->selectedText(), QStringLiteral("SANTOS"));
+    EXPECT_EQ(w.member.txtMember[0]->selectedText(), QStringLiteral("SANTOS"));
 }
 
 TEST_F(StandardFieldsTest, the_pick_lists_fill_their_boxes_and_a_list_closed_empty_changes_nothing)
@@ -100,16 +100,16 @@ TEST_F(StandardFieldsTest, the_pick_lists_fill_their_boxes_and_a_list_closed_emp
     uitest::PromptScript script;
     frmEntry w;
     open(w);
-    w.txtMember[0]->setText(QStringLiteral("OTHER"));
-    w.txtEmplrNumber->clear();
-    w.txtMember[5]->clear();
+    w.member.txtMember[0]->setText(QStringLiteral("OTHER"));
+    w.member.txtEmplrNumber->clear();
+    w.member.txtMember[5]->clear();
 
     // Nothing chosen: the boxes stay, the focus goes back to the button.
     uitest::click(&w, QStringLiteral("cmdMemberList"));
     ASSERT_EQ(members.opened, 1);
     EXPECT_EQ(members.input("Filter"), QString());
-    EXPECT_EQ(members.input("TypeID"), QString::number(w.cmbType->currentIndex() + 1));
-    EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("OTHER"));
+    EXPECT_EQ(members.input("TypeID"), QString::number(w.patientFrame.cmbType->currentIndex() + 1));
+    EXPECT_EQ(w.member.txtMember[0]->text(), QStringLiteral("OTHER"));
     EXPECT_EQ(focused(), QStringLiteral("cmdMemberList"));
     uitest::click(&w, QStringLiteral("cmdEmployerList"));
     EXPECT_EQ(employers.opened, 1);
@@ -117,36 +117,36 @@ TEST_F(StandardFieldsTest, the_pick_lists_fill_their_boxes_and_a_list_closed_emp
 
     members.value = QStringLiteral("TM-0001");
     uitest::click(&w, QStringLiteral("cmdMemberList"));
-    EXPECT_EQ(w.txtMemNumber->text(), QStringLiteral("TM-0001"));
-    EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("STORED"));
-    EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("MARIO"));
-    EXPECT_EQ(w.txtEmplrNumber->text(), QStringLiteral("TE-0001"));
-    EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("ACME TRADING"));
+    EXPECT_EQ(w.member.txtMemNumber->text(), QStringLiteral("TM-0001"));
+    EXPECT_EQ(w.member.txtMember[0]->text(), QStringLiteral("STORED"));
+    EXPECT_EQ(w.member.txtMember[7]->text(), QStringLiteral("MARIO"));
+    EXPECT_EQ(w.member.txtEmplrNumber->text(), QStringLiteral("TE-0001"));
+    EXPECT_EQ(w.member.txtMember[5]->text(), QStringLiteral("ACME TRADING"));
     EXPECT_FALSE(w.ReturnToEmplrNumber) << "a member picked from the list sets no mark";
 
-    w.txtEmplrNumber->clear();
-    w.txtMember[5]->clear();
-    w.txtMember[6]->clear();
+    w.member.txtEmplrNumber->clear();
+    w.member.txtMember[5]->clear();
+    w.member.txtMember[6]->clear();
     employers.value = QStringLiteral("TE-0001");
     uitest::click(&w, QStringLiteral("cmdEmployerList"));
-    EXPECT_EQ(w.txtEmplrNumber->text(), QStringLiteral("TE-0001"));
-    EXPECT_EQ(w.txtMember[6]->text(), QStringLiteral("PIER 4, CEBU"));
+    EXPECT_EQ(w.member.txtEmplrNumber->text(), QStringLiteral("TE-0001"));
+    EXPECT_EQ(w.member.txtMember[6]->text(), QStringLiteral("PIER 4, CEBU"));
 
     // The patient's list is filtered by the box's text; the member's list is not.
-    w.txtPatInfo[5]->setText(QStringLiteral("  60 "));
+    w.patientFrame.txtPatInfo[5]->setText(QStringLiteral("  60 "));
     zips.value = zip;
     uitest::click(&w, QStringLiteral("cmdFindZip"));
     EXPECT_EQ(zips.input("Filter"), QStringLiteral("60"));
-    EXPECT_EQ(w.txtPatInfo[5]->text(), zip);
-    EXPECT_EQ(w.txtPatInfo[6]->text(), place);
-    w.txtMember[3]->setText(QStringLiteral("1"));
+    EXPECT_EQ(w.patientFrame.txtPatInfo[5]->text(), zip);
+    EXPECT_EQ(w.patientFrame.txtPatInfo[6]->text(), place);
+    w.member.txtMember[3]->setText(QStringLiteral("1"));
     uitest::click(&w, QStringLiteral("cmdMemFindZip"));
     EXPECT_EQ(zips.input("Filter"), QString());
-    EXPECT_EQ(w.txtMember[3]->text(), zip);
-    EXPECT_EQ(w.txtMember[4]->text(), place);
+    EXPECT_EQ(w.member.txtMember[3]->text(), zip);
+    EXPECT_EQ(w.member.txtMember[4]->text(), place);
     zips.value.clear();
     uitest::click(&w, QStringLiteral("cmdMemFindZip"));
-    EXPECT_EQ(w.txtMember[3]->text(), zip);
+    EXPECT_EQ(w.member.txtMember[3]->text(), zip);
 }
 
 TEST_F(StandardFieldsTest, a_zip_code_shows_its_place_an_unknown_one_keeps_it_and_clearing_empties)
@@ -156,7 +156,8 @@ TEST_F(StandardFieldsTest, a_zip_code_shows_its_place_an_unknown_one_keeps_it_an
     frmEntry w;
     open(w);
     for (auto [box, placeBox] :
-         {std::pair{w.txtPatInfo[5], w.txtPatInfo[6]}, std::pair{w.txtMember[3], w.txtMember[4]}}) {
+         {std::pair{w.patientFrame.txtPatInfo[5], w.patientFrame.txtPatInfo[6]},
+          std::pair{w.member.txtMember[3], w.member.txtMember[4]}}) {
         SCOPED_TRACE(box->objectName().toStdString());
         box->setText(zip);
         EXPECT_EQ(placeBox->text(), place);
@@ -178,24 +179,24 @@ TEST_F(StandardFieldsTest, enter_moves_on_and_the_marks_send_the_clerk_back_to_t
     open(w);
 
     // Enter in an option moves on as Tab does.
-    w.optCase[0]->setFocus();
-    uitest::key(w.optCase[0], Qt::Key_Return);
+    w.patientFrame.optCase[0]->setFocus();
+    uitest::key(w.patientFrame.optCase[0], Qt::Key_Return);
     EXPECT_NE(focused(), QStringLiteral("optCase(0)"));
 
     // An empty employer number changes nothing but sends the next visit of the address box
     // to the name box.
-    w.txtEmplrNumber->clear();
-    w.txtMember[5]->setText(QStringLiteral("KEPT"));
+    w.member.txtEmplrNumber->clear();
+    w.member.txtMember[5]->setText(QStringLiteral("KEPT"));
     uitest::key(&w, QStringLiteral("txtEmplrNumber"), Qt::Key_Return);
-    EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("KEPT"));
-    w.txtMember[6]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(w.member.txtMember[5]->text(), QStringLiteral("KEPT"));
+    w.member.txtMember[6]->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(focused(), QStringLiteral("txtMember(5)"));
-    w.txtMember[6]->setFocus(Qt::TabFocusReason);
+    w.member.txtMember[6]->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(focused(), QStringLiteral("txtMember(6)")) << "the mark is cleared once used";
 
     // Before a member is found, Tab from the employer number reaches the list button.
-    w.txtEmplrNumber->setFocus(Qt::TabFocusReason);
-    uitest::key(w.txtEmplrNumber, Qt::Key_Tab);
+    w.member.txtEmplrNumber->setFocus(Qt::TabFocusReason);
+    uitest::key(w.member.txtEmplrNumber, Qt::Key_Tab);
     EXPECT_EQ(focused(), QStringLiteral("cmdEmployerList"));
 
     // A found member lands in the employer number, and the list button sends Tab back there.
@@ -203,18 +204,18 @@ TEST_F(StandardFieldsTest, enter_moves_on_and_the_marks_send_the_clerk_back_to_t
     uitest::key(&w, QStringLiteral("txtMemNumber"), Qt::Key_Return);
     EXPECT_EQ(focused(), QStringLiteral("txtEmplrNumber"));
     EXPECT_TRUE(w.ReturnToEmplrNumber);
-    uitest::key(w.txtEmplrNumber, Qt::Key_Tab);
+    uitest::key(w.member.txtEmplrNumber, Qt::Key_Tab);
     EXPECT_EQ(focused(), QStringLiteral("txtEmplrNumber"));
     // A mouse click on the button still opens the list.
     uitest::click(&w, QStringLiteral("cmdEmployerList"));
     EXPECT_EQ(employers.opened, 1);
 
     // Enter in a known patient zip code fills the place and passes the list button.
-    w.txtPatInfo[5]->clear();
-    w.txtPatInfo[6]->clear();
+    w.patientFrame.txtPatInfo[5]->clear();
+    w.patientFrame.txtPatInfo[6]->clear();
     uitest::type(&w, QStringLiteral("txtPatInfo(5)"), zip);
     uitest::key(&w, QStringLiteral("txtPatInfo(5)"), Qt::Key_Return);
-    EXPECT_EQ(w.txtPatInfo[6]->text(), place);
+    EXPECT_EQ(w.patientFrame.txtPatInfo[6]->text(), place);
     const QString two = focused();
     EXPECT_NE(two, QStringLiteral("txtPatInfo(5)"));
     EXPECT_NE(two, QStringLiteral("cmdFindZip"));
@@ -228,8 +229,8 @@ TEST_F(StandardFieldsTest, enter_moves_on_and_the_marks_send_the_clerk_back_to_t
     EXPECT_EQ(focused(), QStringLiteral("txtEmplrNumber"));
 
     // Enter in the employer's address shows the diagnosis tab.
-    w.txtMember[6]->setFocus();
-    uitest::key(w.txtMember[6], Qt::Key_Return);
+    w.member.txtMember[6]->setFocus();
+    uitest::key(w.member.txtMember[6], Qt::Key_Return);
     EXPECT_EQ(w.stMed->currentIndex(), 1);
 }
 
@@ -239,26 +240,26 @@ TEST_F(StandardFieldsTest, self_copies_the_patient_into_empty_member_boxes_only)
     uitest::PromptScript script;
     frmEntry w;
     open(w);
-    w.optRel[1]->setChecked(true);
-    for (QLineEdit *m : w.txtMember)
+    w.patientFrame.optRel[1]->setChecked(true);
+    for (QLineEdit *m : w.member.txtMember)
         m->clear();
-    w.txtPatInfo[2]->setText(QStringLiteral("REYES"));
-    w.txtPatInfo[8]->setText(QStringLiteral("ANA"));
-    w.txtPatInfo[3]->setText(QStringLiteral("5 RIZAL ST."));
-    w.txtPatInfo[5]->setText(zip);
-    w.txtMember[7]->setText(QStringLiteral("MEMBER'S OWN"));
+    w.patientFrame.txtPatInfo[2]->setText(QStringLiteral("REYES"));
+    w.patientFrame.txtPatInfo[8]->setText(QStringLiteral("ANA"));
+    w.patientFrame.txtPatInfo[3]->setText(QStringLiteral("5 RIZAL ST."));
+    w.patientFrame.txtPatInfo[5]->setText(zip);
+    w.member.txtMember[7]->setText(QStringLiteral("MEMBER'S OWN"));
     uitest::click(&w, QStringLiteral("optRel(0)"));
-    EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("REYES"));
-    EXPECT_EQ(w.txtMember[1]->text(), QStringLiteral("5 RIZAL ST."));
-    EXPECT_EQ(w.txtMember[3]->text(), zip);
-    EXPECT_EQ(w.txtMember[4]->text(), place);
-    EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("MEMBER'S OWN"));
+    EXPECT_EQ(w.member.txtMember[0]->text(), QStringLiteral("REYES"));
+    EXPECT_EQ(w.member.txtMember[1]->text(), QStringLiteral("5 RIZAL ST."));
+    EXPECT_EQ(w.member.txtMember[3]->text(), zip);
+    EXPECT_EQ(w.member.txtMember[4]->text(), place);
+    EXPECT_EQ(w.member.txtMember[7]->text(), QStringLiteral("MEMBER'S OWN"));
     // Another relationship copies nothing and empties nothing.
-    w.optRel[2]->setChecked(true);
-    w.txtMember[0]->clear();
+    w.patientFrame.optRel[2]->setChecked(true);
+    w.member.txtMember[0]->clear();
     uitest::click(&w, QStringLiteral("optRel(3)"));
-    EXPECT_EQ(w.txtMember[0]->text(), QString());
-    EXPECT_EQ(w.txtMember[1]->text(), QStringLiteral("5 RIZAL ST."));
+    EXPECT_EQ(w.member.txtMember[0]->text(), QString());
+    EXPECT_EQ(w.member.txtMember[1]->text(), QStringLiteral("5 RIZAL ST."));
 }
 
 TEST_F(StandardFieldsTest, the_age_arrows_step_the_leading_number_and_stop_at_zero)
@@ -276,12 +277,12 @@ TEST_F(StandardFieldsTest, the_age_arrows_step_the_leading_number_and_stop_at_ze
                  {"M", true, "1"},    {"5Y", true, "6"},  {"1", false, "0"}, {"", false, ""}};
     for (const auto &k : cases) {
         SCOPED_TRACE(testing::Message() << k.age << (k.up ? " up" : " down"));
-        w.txtPatInfo[7]->setText(QString::fromLatin1(k.age));
+        w.patientFrame.txtPatInfo[7]->setText(QString::fromLatin1(k.age));
         if (k.up)
-            w.UpDownAge->stepUp();
+            w.patientFrame.UpDownAge->stepUp();
         else
-            w.UpDownAge->stepDown();
-        EXPECT_EQ(w.txtPatInfo[7]->text(), QString::fromLatin1(k.after));
+            w.patientFrame.UpDownAge->stepDown();
+        EXPECT_EQ(w.patientFrame.txtPatInfo[7]->text(), QString::fromLatin1(k.after));
     }
 }
 
@@ -291,7 +292,7 @@ TEST_F(StandardFieldsTest, a_tab_enables_its_page_only_and_gives_its_first_field
     uitest::PromptScript script;
     frmEntry w;
     open(w);
-    w.txtPatInfo[2]->setFocus();
+    w.patientFrame.txtPatInfo[2]->setFocus();
     // The first change after opening only clears the mark.
     w.stMed->setCurrentIndex(2);
     EXPECT_FALSE(w.SkipTabFocus);
@@ -306,7 +307,7 @@ TEST_F(StandardFieldsTest, a_tab_enables_its_page_only_and_gives_its_first_field
     EXPECT_EQ(focused(), QStringLiteral("txtMemNumber"));
     // Enter in the admission diagnosis goes to the diagnosis grid.
     w.stMed->setCurrentIndex(1);
-    uitest::key(w.txtAdmDx, Qt::Key_Return);
+    uitest::key(w.diagnosis.txtAdmDx, Qt::Key_Return);
     EXPECT_EQ(focused(), QStringLiteral("geDx"));
 }
 
@@ -318,22 +319,22 @@ TEST_F(StandardFieldsTest, for_qrv_the_member_type_captions_the_transmittal_cate
     frmEntry w;
     open(w);
     for (const char *type : {"SSS", "GSIS"}) {
-        const int i = w.cmbType->findText(QString::fromLatin1(type));
+        const int i = w.patientFrame.cmbType->findText(QString::fromLatin1(type));
         if (i < 0)
             continue;
-        w.cmbType->setCurrentIndex(i);
+        w.patientFrame.cmbType->setCurrentIndex(i);
         EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("fraTrans")));
-        EXPECT_EQ(w.fraTrans->title(),
+        EXPECT_EQ(w.member.fraTrans->title(),
                   QString::fromLatin1(type) + QStringLiteral(" - Transmittal Category"));
-        EXPECT_EQ(w.optOptions[2]->text(), QLatin1String(type) == QLatin1String("SSS")
-                                               ? QStringLiteral("Self Employed")
-                                               : QStringLiteral("Indigent"));
+        EXPECT_EQ(w.member.optOptions[2]->text(), QLatin1String(type) == QLatin1String("SSS")
+                                                      ? QStringLiteral("Self Employed")
+                                                      : QStringLiteral("Indigent"));
     }
-    for (int i = 0; i < w.cmbType->count(); ++i) {
-        const QString t = w.cmbType->itemText(i).trimmed();
+    for (int i = 0; i < w.patientFrame.cmbType->count(); ++i) {
+        const QString t = w.patientFrame.cmbType->itemText(i).trimmed();
         if (t == QLatin1String("SSS") || t == QLatin1String("GSIS"))
             continue;
-        w.cmbType->setCurrentIndex(i);
+        w.patientFrame.cmbType->setCurrentIndex(i);
         EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("fraTrans"))) << t.toStdString();
         break;
     }
@@ -346,16 +347,17 @@ TEST_F(StandardFieldsTest, the_icd_search_writes_the_stored_title_on_the_cursors
     frmEntry w;
     open(w);
     w.stMed->setCurrentIndex(1);
-    w.geDx->setRow(2);
+    w.diagnosis.geDx->setRow(2);
     uitest::onNextWindow<frmICDSearch>([](frmICDSearch &s) {
         uitest::type(&s, QStringLiteral("txtSearch"), QStringLiteral("A90"));
         uitest::key(&s, QStringLiteral("txtSearch"), Qt::Key_Down);
         uitest::key(&s, QStringLiteral("grdICD"), Qt::Key_Return);
     });
     uitest::click(&w, QStringLiteral("cmdICDSearch"));
-    EXPECT_EQ(w.geDx->TextMatrix(2, 2), QStringLiteral("A90"));
-    EXPECT_EQ(w.geDx->TextMatrix(2, 1), QStringLiteral("Dengue fever [classical dengue]"));
-    EXPECT_EQ(w.geDx->Row(), 5);
+    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(2, 2), QStringLiteral("A90"));
+    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(2, 1),
+              QStringLiteral("Dengue fever [classical dengue]"));
+    EXPECT_EQ(w.diagnosis.geDx->Row(), 5);
 }
 
 using StandardMedicalRecordsTest = StandardFieldsTest;
@@ -384,19 +386,19 @@ TEST_F(StandardMedicalRecordsTest, medical_records_diagnoses_follow_the_client)
         uitest::PromptScript script;
         frmEntry w;
         open(w);
-        for (int r = 1; r < w.geDx->Rows(); ++r)
+        for (int r = 1; r < w.diagnosis.geDx->Rows(); ++r)
             for (int c : {1, 2})
-                w.geDx->setTextMatrix(r, c, QString());
+                w.diagnosis.geDx->setTextMatrix(r, c, QString());
         w.stMed->setCurrentIndex(1);
-        ASSERT_TRUE(w.cmdMedDiag->isEnabled());
+        ASSERT_TRUE(w.diagnosis.cmdMedDiag->isEnabled());
         uitest::onNextWindow<frmDiagnosis>(
             [](frmDiagnosis &d) { uitest::click(&d, QStringLiteral("cmdClose")); });
         uitest::click(&w, QStringLiteral("cmdMedDiag"));
-        EXPECT_EQ(w.geDx->TextMatrix(1, 1).trimmed(), QString::fromLatin1(k.row1));
-        EXPECT_EQ(w.geDx->TextMatrix(1, 2), QString::fromLatin1(k.code1));
-        EXPECT_EQ(w.geDx->TextMatrix(2, 1), QString::fromLatin1(k.row2));
-        EXPECT_EQ(w.geDx->TextMatrix(2, 2), QString::fromLatin1(k.code2));
-        EXPECT_EQ(w.geDx->Rows(), k.rows);
+        EXPECT_EQ(w.diagnosis.geDx->TextMatrix(1, 1).trimmed(), QString::fromLatin1(k.row1));
+        EXPECT_EQ(w.diagnosis.geDx->TextMatrix(1, 2), QString::fromLatin1(k.code1));
+        EXPECT_EQ(w.diagnosis.geDx->TextMatrix(2, 1), QString::fromLatin1(k.row2));
+        EXPECT_EQ(w.diagnosis.geDx->TextMatrix(2, 2), QString::fromLatin1(k.code2));
+        EXPECT_EQ(w.diagnosis.geDx->Rows(), k.rows);
         w.EntrySaved = true;
     }
 }
@@ -438,7 +440,7 @@ TEST_F(StandardPrintChoiceTest, the_tracking_number_choice_is_kept_for_the_next_
         uitest::PromptScript script;
         frmEntry w;
         open(w);
-        w.txtDays->setText(QStringLiteral("3"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         if (tracking) // the print is offered once the online check gave the number
             uitest::click(&w, QStringLiteral("cmdChkMDR"));
         uitest::click(&w, QStringLiteral("cmdPrintClaim"));
@@ -487,7 +489,7 @@ TEST_F(StandardPrintChoiceTest, opening_selects_the_stored_package_else_the_firs
         uitest::PromptScript script;
         frmEntry w;
         open(w);
-        EXPECT_EQ(w.cmbPackageID[0]->currentText(), k.shown);
+        EXPECT_EQ(w.special.cmbPackageID[0]->currentText(), k.shown);
         w.EntrySaved = true;
     }
 }

@@ -85,8 +85,8 @@ TEST_F(StandardEntryTest, opening_shows_the_standard_commands_and_the_tracking_n
         // The case-rate window's own controls are not part of this one.
         for (const char *name : {"geDx2", "txtICDFirst", "cmbPackage(1)", "optDisposition(0)"})
             EXPECT_EQ(w.findChild<QWidget *>(QLatin1String(name)), nullptr) << name;
-        EXPECT_EQ(w.geDx->Cols(), 3);
-        EXPECT_EQ(w.geDx->Rows(), 30);
+        EXPECT_EQ(w.diagnosis.geDx->Cols(), 3);
+        EXPECT_EQ(w.diagnosis.geDx->Rows(), 30);
         script.expect(QStringLiteral("Are you sure to close this form?"), ui::Answer::No);
         EXPECT_FALSE(w.close()) << "nothing saved yet: the clerk is asked, and No keeps it";
     }
@@ -120,16 +120,17 @@ TEST_F(StandardEntryTest, stored_codes_choose_their_options_and_unknown_ones_cho
         uitest::PromptScript script;
         frmEntry w;
         ASSERT_TRUE(w.StoredClaimFound);
-        EXPECT_EQ(w.optPatFemale->isChecked(), k.female);
+        EXPECT_EQ(w.patientFrame.optPatFemale->isChecked(), k.female);
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(w.optRel[size_t(i)]->isChecked(), i == k.relationshipOption) << i;
-        EXPECT_TRUE(w.optCondition[size_t(k.conditionOption)]->isChecked());
+            EXPECT_EQ(w.patientFrame.optRel[size_t(i)]->isChecked(), i == k.relationshipOption)
+                << i;
+        EXPECT_TRUE(w.patientFrame.optCondition[size_t(k.conditionOption)]->isChecked());
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(w.optCase[size_t(i)]->isChecked(), i == k.caseOption) << i;
-        EXPECT_EQ(w.GetSex(), QLatin1String(k.sexCode));
-        EXPECT_EQ(w.GetRelationship(), QLatin1String(k.relationshipCode));
-        EXPECT_EQ(w.GetCondition(), QLatin1String(k.conditionCode));
-        EXPECT_EQ(w.GetCase(), QLatin1String(k.caseCode));
+            EXPECT_EQ(w.patientFrame.optCase[size_t(i)]->isChecked(), i == k.caseOption) << i;
+        EXPECT_EQ(w.patientFrame.GetSex(), QLatin1String(k.sexCode));
+        EXPECT_EQ(w.patientFrame.GetRelationship(), QLatin1String(k.relationshipCode));
+        EXPECT_EQ(w.patientFrame.GetCondition(), QLatin1String(k.conditionCode));
+        EXPECT_EQ(w.patientFrame.GetCase(), QLatin1String(k.caseCode));
     }
 }
 
@@ -144,9 +145,10 @@ TEST_F(StandardEntryTest, a_claim_from_the_records_opens_ptb_yes_for_the_computa
         uitest::PromptScript script;
         frmEntry w;
         ASSERT_FALSE(w.StoredClaimFound);
-        EXPECT_EQ(w.optPTBYes->isChecked(), QLatin1String(isPtb) == QLatin1String("N"));
-        EXPECT_EQ(w.optPTBNo->isChecked(), QLatin1String(isPtb) != QLatin1String("N"));
-        EXPECT_TRUE(w.optCase[2]->isChecked());
+        EXPECT_EQ(w.patientFrame.optPTBYes->isChecked(),
+                  QLatin1String(isPtb) == QLatin1String("N"));
+        EXPECT_EQ(w.patientFrame.optPTBNo->isChecked(), QLatin1String(isPtb) != QLatin1String("N"));
+        EXPECT_TRUE(w.patientFrame.optCase[2]->isChecked());
     }
 }
 
@@ -167,8 +169,8 @@ TEST_F(StandardEntryTest, only_the_clerks_click_stores_the_filed_mark)
         uitest::PromptScript script;
         frmEntry w;
         w.show();
-        EXPECT_FALSE(w.chkFiled->isChecked());
-        EXPECT_TRUE(w.chkRefiled->isChecked());
+        EXPECT_FALSE(w.patientFrame.chkFiled->isChecked());
+        EXPECT_TRUE(w.charges.chkRefiled->isChecked());
         EXPECT_EQ(count(conn(), filed, id), 1);
         uitest::click(&w, QStringLiteral("chkFiled"));
         EXPECT_EQ(count(conn(), filed, id), 1);
@@ -187,7 +189,7 @@ TEST_F(StandardEntryTest, only_the_clerks_click_stores_the_filed_mark)
     uitest::PromptScript script;
     frmEntry w;
     w.show();
-    EXPECT_FALSE(w.chkFiled->isChecked());
+    EXPECT_FALSE(w.patientFrame.chkFiled->isChecked());
     script.expect(QStringLiteral("has no saved claim yet"), ui::Answer::Ok).containing();
     uitest::click(&w, QStringLiteral("chkFiled"));
     EXPECT_EQ(script.pending(), 0);
@@ -209,12 +211,12 @@ TEST_F(StandardEntryTest, save_stores_the_claim_and_its_package_and_keeps_the_ca
         w.show();
         ASSERT_TRUE(w.StoredClaimFound);
         // The stored package is selected over the first case rate's.
-        EXPECT_EQ(w.cmbPackageID[0]->currentText(), QStringLiteral("2"));
+        EXPECT_EQ(w.special.cmbPackageID[0]->currentText(), QStringLiteral("2"));
         for (int r = 1; r <= 29; ++r)
-            w.geDx->setTextMatrix(r, 1, QStringLiteral("DIAGNOSIS %1").arg(r));
+            w.diagnosis.geDx->setTextMatrix(r, 1, QStringLiteral("DIAGNOSIS %1").arg(r));
         uitest::choose(&w, QStringLiteral("cmbPackage"), QStringLiteral("Caesarean Section"));
-        w.txtIllnessCode->setText(QStringLiteral("  ILL-9 "));
-        w.txtDays->setText(QStringLiteral("3"));
+        w.diagnosis.txtIllnessCode->setText(QStringLiteral("  ILL-9 "));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
         EXPECT_TRUE(w.EntrySaved);
@@ -240,10 +242,11 @@ TEST_F(StandardEntryTest, save_stores_the_claim_and_its_package_and_keeps_the_ca
         29);
     uitest::PromptScript script;
     frmEntry again;
-    EXPECT_EQ(again.cmbPackageID[0]->currentText(), QStringLiteral("3"));
-    EXPECT_EQ(again.txtIllnessCode->text(), QStringLiteral("ILL-9"));
+    EXPECT_EQ(again.special.cmbPackageID[0]->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(again.diagnosis.txtIllnessCode->text(), QStringLiteral("ILL-9"));
     for (int r : {1, 6, 20, 21, 29})
-        EXPECT_EQ(again.geDx->TextMatrix(r, 1), QStringLiteral("DIAGNOSIS %1").arg(r)) << r;
+        EXPECT_EQ(again.diagnosis.geDx->TextMatrix(r, 1), QStringLiteral("DIAGNOSIS %1").arg(r))
+            << r;
 }
 
 TEST_F(StandardEntryTest, print_form_2_stores_logs_and_prints_from_its_frame_and_stays_open)
@@ -270,7 +273,7 @@ TEST_F(StandardEntryTest, print_form_2_stores_logs_and_prints_from_its_frame_and
     EXPECT_FALSE(printed);
 
     uitest::click(&w, QStringLiteral("cmdPrintClaim"));
-    w.txtPatInfo[2]->setText(QStringLiteral("PRINTED"));
+    w.patientFrame.txtPatInfo[2]->setText(QStringLiteral("PRINTED"));
     uitest::click(&w, QStringLiteral("cmdPrint"));
     ASSERT_TRUE(printed);
     // The defaults: printed paper, sheet #1, no maternity package (the printer's form 3).
@@ -305,7 +308,7 @@ TEST_F(StandardEntryTest, a_print_whose_store_is_refused_prints_nothing_and_keep
     frmEntry w;
     w.show();
     // An age the claim cannot keep (the save takes the typed diagnosis codes as they stand).
-    w.txtPatInfo[7]->setText(QStringLiteral("thirty"));
+    w.patientFrame.txtPatInfo[7]->setText(QStringLiteral("thirty"));
     uitest::click(&w, QStringLiteral("cmdPrintClaim"));
     script.expect(QStringLiteral("\"thirty\""), ui::Answer::Ok).containing();
     uitest::click(&w, QStringLiteral("cmdPrint"));
@@ -382,19 +385,19 @@ TEST_F(StandardGridsTest, patient_shares_follow_the_settings_ptb_and_cash_meds_a
         uitest::PromptScript script;
         frmEntry w;
         w.show();
-        w.chkCashMeds->setChecked(k.cashMeds);
-        (k.ptbYes ? w.optPTBYes : w.optPTBNo)->setChecked(true);
+        w.patientFrame.chkCashMeds->setChecked(k.cashMeds);
+        (k.ptbYes ? w.patientFrame.optPTBYes : w.patientFrame.optPTBNo)->setChecked(true);
         for (int r = 1; r <= 5; ++r)
             for (int c = 1; c <= 3; ++c)
-                w.geCharges->setTextMatrix(r, c, QString());
-        w.geCharges->setTextMatrix(2, 3, QStringLiteral("7.00"));
-        w.geCharges->setTextMatrix(5, 1, QStringLiteral("100"));
-        uitest::typeInCell(w.geCharges, 2, 1, QStringLiteral("1,000"));
-        uitest::typeInCell(w.geCharges, 2, 2, QStringLiteral("400"));
-        EXPECT_EQ(w.geCharges->TextMatrix(2, 3),
+                w.charges.geCharges->setTextMatrix(r, c, QString());
+        w.charges.geCharges->setTextMatrix(2, 3, QStringLiteral("7.00"));
+        w.charges.geCharges->setTextMatrix(5, 1, QStringLiteral("100"));
+        uitest::typeInCell(w.charges.geCharges, 2, 1, QStringLiteral("1,000"));
+        uitest::typeInCell(w.charges.geCharges, 2, 2, QStringLiteral("400"));
+        EXPECT_EQ(w.charges.geCharges->TextMatrix(2, 3),
                   k.recomputed ? QStringLiteral("600.00") : QStringLiteral("7.00"));
-        EXPECT_EQ(w.geCharges->TextMatrix(6, 1), QStringLiteral("1100."));
-        EXPECT_EQ(w.geCharges->TextMatrix(6, 2), QStringLiteral("400."));
+        EXPECT_EQ(w.charges.geCharges->TextMatrix(6, 1), QStringLiteral("1100."));
+        EXPECT_EQ(w.charges.geCharges->TextMatrix(6, 2), QStringLiteral("400."));
     }
 }
 
@@ -407,11 +410,11 @@ TEST_F(StandardGridsTest, a_claim_above_the_actual_charge_gives_a_negative_share
     uitest::PromptScript script;
     frmEntry w;
     w.show();
-    (w.optPTBNo)->setChecked(true);
-    uitest::typeInCell(w.geCharges, 3, 1, QStringLiteral("350"));
-    uitest::typeInCell(w.geCharges, 3, 2, QStringLiteral("400"));
-    EXPECT_EQ(w.geCharges->TextMatrix(3, 3), QStringLiteral("-50.00"));
-    w.txtDays->setText(QStringLiteral("3"));
+    (w.patientFrame.optPTBNo)->setChecked(true);
+    uitest::typeInCell(w.charges.geCharges, 3, 1, QStringLiteral("350"));
+    uitest::typeInCell(w.charges.geCharges, 3, 2, QStringLiteral("400"));
+    EXPECT_EQ(w.charges.geCharges->TextMatrix(3, 3), QStringLiteral("-50.00"));
+    w.patientFrame.txtDays->setText(QStringLiteral("3"));
     script.expect(QStringLiteral("c. Xray/Lab/Others"), ui::Answer::Ok).containing();
     uitest::click(&w, QStringLiteral("cmdSave"));
     EXPECT_EQ(script.pending(), 0);
@@ -442,19 +445,19 @@ TEST_F(StandardGridsTest, the_actual_fee_proposes_the_insurers_share_by_case_typ
         uitest::PromptScript script;
         frmEntry w;
         w.show();
-        QButtonGroup *group = w.optCase[0]->group();
+        QButtonGroup *group = w.patientFrame.optCase[0]->group();
         group->setExclusive(false);
-        for (QRadioButton *o : w.optCase)
+        for (QRadioButton *o : w.patientFrame.optCase)
             o->setChecked(false);
         group->setExclusive(true);
         if (k.caseOption >= 0)
-            w.optCase[size_t(k.caseOption)]->setChecked(true);
-        w.txtDays->setText(QString::fromLatin1(k.days));
+            w.patientFrame.optCase[size_t(k.caseOption)]->setChecked(true);
+        w.patientFrame.txtDays->setText(QString::fromLatin1(k.days));
         w.stMed->setCurrentIndex(3);
-        uitest::typeInCell(w.geDoctors, 6, 3, QString::fromLatin1(k.actual));
-        EXPECT_EQ(w.geDoctors->TextMatrix(6, 4), QString::fromLatin1(k.share));
-        uitest::typeInCell(w.geDoctors, 6, 4, QStringLiteral("600"));
-        EXPECT_EQ(w.geDoctors->TextMatrix(6, 5),
+        uitest::typeInCell(w.doctors.geDoctors, 6, 3, QString::fromLatin1(k.actual));
+        EXPECT_EQ(w.doctors.geDoctors->TextMatrix(6, 4), QString::fromLatin1(k.share));
+        uitest::typeInCell(w.doctors.geDoctors, 6, 4, QStringLiteral("600"));
+        EXPECT_EQ(w.doctors.geDoctors->TextMatrix(6, 5),
                   db::text::plain(ui::GridEntry::cellAmount(QString::fromLatin1(k.actual)) -
                                   ui::GridEntry::cellAmount(QStringLiteral("600"))));
     }
@@ -469,20 +472,20 @@ TEST_F(StandardGridsTest, a_doctor_code_fills_its_row_an_unknown_one_keeps_it_an
     frmEntry w;
     w.show();
     w.stMed->setCurrentIndex(3);
-    uitest::typeInCell(w.geDoctors, 6, 1, ids[0].toLower());
-    EXPECT_EQ(w.geDoctors->TextMatrix(6, 1), ids[0]);
-    EXPECT_EQ(w.geDoctors->TextMatrix(6, 2), doctorName(ids[0]));
+    uitest::typeInCell(w.doctors.geDoctors, 6, 1, ids[0].toLower());
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(6, 1), ids[0]);
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(6, 2), doctorName(ids[0]));
     // An unknown code after a known one: the master still holds the first doctor, whose
     // identity must not pass to this row.
-    uitest::typeInCell(w.geDoctors, 10, 1, QStringLiteral("NO-SUCH"));
-    EXPECT_EQ(w.geDoctors->TextMatrix(10, 1), QStringLiteral("NO-SUCH"));
-    EXPECT_EQ(w.geDoctors->TextMatrix(10, 2), QString());
-    w.geDoctors->setTextMatrix(6, 3, QStringLiteral("900.00"));
-    w.geDoctors->setTextMatrix(6, 6, QStringLiteral("VISITS"));
-    uitest::typeInCell(w.geDoctors, 6, 1, QString());
+    uitest::typeInCell(w.doctors.geDoctors, 10, 1, QStringLiteral("NO-SUCH"));
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(10, 1), QStringLiteral("NO-SUCH"));
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(10, 2), QString());
+    w.doctors.geDoctors->setTextMatrix(6, 3, QStringLiteral("900.00"));
+    w.doctors.geDoctors->setTextMatrix(6, 6, QStringLiteral("VISITS"));
+    uitest::typeInCell(w.doctors.geDoctors, 6, 1, QString());
     for (int c = 1; c <= 7; ++c)
-        EXPECT_EQ(w.geDoctors->TextMatrix(6, c), QString()) << c;
-    EXPECT_EQ(w.geDoctors->Col(), 1);
+        EXPECT_EQ(w.doctors.geDoctors->TextMatrix(6, c), QString()) << c;
+    EXPECT_EQ(w.doctors.geDoctors->Col(), 1);
 }
 
 TEST(PointedAmounts, show_the_point_always_and_no_zero_before_it)
@@ -529,14 +532,17 @@ TEST_F(StandardGridsTest, the_computations_doctors_take_their_roles_rows_a_fifth
             expected[k.rows[n]] = docs[qsizetype(n)];
         for (int r = 1; r <= 16; ++r) {
             const auto e = expected.find(r);
-            EXPECT_EQ(w.geDoctors->TextMatrix(r, 1), e == expected.end() ? QString() : e->second)
+            EXPECT_EQ(w.doctors.geDoctors->TextMatrix(r, 1),
+                      e == expected.end() ? QString() : e->second)
                 << "row " << r;
             if (e != expected.end()) {
-                EXPECT_EQ(w.geDoctors->TextMatrix(r, 2), doctorName(e->second)) << "row " << r;
+                EXPECT_EQ(w.doctors.geDoctors->TextMatrix(r, 2), doctorName(e->second))
+                    << "row " << r;
             }
         }
         if (expected.count(1)) {
-            EXPECT_TRUE(w.geDoctors->TextMatrix(1, 6).startsWith(QStringLiteral("DAILY VISIT ")));
+            EXPECT_TRUE(
+                w.doctors.geDoctors->TextMatrix(1, 6).startsWith(QStringLiteral("DAILY VISIT ")));
         }
     }
     conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActualDoctor WHERE IDNum = ?"), {id});
@@ -586,7 +592,7 @@ TEST_F(StandardMemberCheckTest, a_tracking_number_brings_print_form_2_a_refusal_
     frmEntry w;
     w.show();
     insurer.window = &w;
-    w.txtDays->setText(QStringLiteral("3"));
+    w.patientFrame.txtDays->setText(QStringLiteral("3"));
     script.expect(QStringLiteral("No such member."), ui::Answer::Ok);
     uitest::click(&w, QStringLiteral("cmdChkMDR"));
     EXPECT_EQ(script.pending(), 0);
@@ -641,19 +647,19 @@ TEST_F(StandardRoundTripTest, each_way_of_opening_saves_and_reopens_what_it_show
             frmEntry w;
             w.show();
             ASSERT_EQ(w.StoredClaimFound, k.stored);
-            ASSERT_EQ(w.txtPatInfo[0]->text().trimmed(), id);
+            ASSERT_EQ(w.patientFrame.txtPatInfo[0]->text().trimmed(), id);
             if (k.shownLines >= 0) {
                 int shown = 0;
-                for (int r = 1; r < w.geDx->Rows(); ++r)
-                    shown += w.geDx->TextMatrix(r, 1).isEmpty() ? 0 : 1;
+                for (int r = 1; r < w.diagnosis.geDx->Rows(); ++r)
+                    shown += w.diagnosis.geDx->TextMatrix(r, 1).isEmpty() ? 0 : 1;
                 EXPECT_EQ(shown, k.shownLines);
             }
             if (k.memberType == 9) {
-                EXPECT_EQ(w.cmbType->currentIndex(), -1);
+                EXPECT_EQ(w.patientFrame.cmbType->currentIndex(), -1);
             }
-            w.txtPatInfo[9]->setText(QStringLiteral("EDITED"));
-            w.txtDays->setText(QStringLiteral("2"));
-            shownName = w.txtPatInfo[2]->text();
+            w.patientFrame.txtPatInfo[9]->setText(QStringLiteral("EDITED"));
+            w.patientFrame.txtDays->setText(QStringLiteral("2"));
+            shownName = w.patientFrame.txtPatInfo[2]->text();
             uitest::click(&w, QStringLiteral("cmdSave"));
             ASSERT_EQ(w.result(), QDialog::Accepted)
                 << script.shownTexts().join(QLatin1Char('\n')).toStdString();
@@ -672,8 +678,8 @@ TEST_F(StandardRoundTripTest, each_way_of_opening_saves_and_reopens_what_it_show
         uitest::PromptScript script;
         frmEntry again;
         EXPECT_TRUE(again.StoredClaimFound);
-        EXPECT_EQ(again.txtPatInfo[9]->text(), QStringLiteral("EDITED"));
-        EXPECT_EQ(again.txtPatInfo[2]->text(), shownName);
+        EXPECT_EQ(again.patientFrame.txtPatInfo[9]->text(), QStringLiteral("EDITED"));
+        EXPECT_EQ(again.patientFrame.txtPatInfo[2]->text(), shownName);
     }
 }
 
@@ -751,16 +757,16 @@ TEST_F(StandardMemberFieldsTest,
         uitest::PromptScript script;
         frmEntry w;
         w.show();
-        (k.self ? w.optRel[0] : w.optRel[1])->setChecked(true);
-        w.txtMember[0]->setText(QStringLiteral("OLD NAME"));
-        w.txtMember[7]->setText(QStringLiteral("OLD FIRST"));
-        w.txtMember[5]->setText(QStringLiteral("OLD EMPLOYER"));
+        (k.self ? w.patientFrame.optRel[0] : w.patientFrame.optRel[1])->setChecked(true);
+        w.member.txtMember[0]->setText(QStringLiteral("OLD NAME"));
+        w.member.txtMember[7]->setText(QStringLiteral("OLD FIRST"));
+        w.member.txtMember[5]->setText(QStringLiteral("OLD EMPLOYER"));
         uitest::retype(&w, QStringLiteral("txtMemNumber"), QString::fromLatin1(k.number));
         uitest::key(&w, QStringLiteral("txtMemNumber"), Qt::Key_Return);
-        EXPECT_EQ(w.txtMember[0]->text(), QString::fromLatin1(k.lastName));
-        EXPECT_EQ(w.txtMember[5]->text(), QString::fromLatin1(k.employer));
+        EXPECT_EQ(w.member.txtMember[0]->text(), QString::fromLatin1(k.lastName));
+        EXPECT_EQ(w.member.txtMember[5]->text(), QString::fromLatin1(k.employer));
         if (QLatin1String(k.number) == QLatin1String("NO-SUCH")) {
-            EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("OLD FIRST"));
+            EXPECT_EQ(w.member.txtMember[7]->text(), QStringLiteral("OLD FIRST"));
         }
     }
 }
@@ -775,12 +781,12 @@ TEST_F(StandardMemberFieldsTest, an_employer_number_fills_name_and_address_an_un
     w.show();
     uitest::retype(&w, QStringLiteral("txtEmplrNumber"), QStringLiteral("TE-0001"));
     uitest::key(&w, QStringLiteral("txtEmplrNumber"), Qt::Key_Return);
-    EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("ACME TRADING"));
-    EXPECT_EQ(w.txtMember[6]->text(), QStringLiteral("PIER 4, CEBU"));
+    EXPECT_EQ(w.member.txtMember[5]->text(), QStringLiteral("ACME TRADING"));
+    EXPECT_EQ(w.member.txtMember[6]->text(), QStringLiteral("PIER 4, CEBU"));
     uitest::retype(&w, QStringLiteral("txtEmplrNumber"), QStringLiteral("TE-NONE"));
     uitest::key(&w, QStringLiteral("txtEmplrNumber"), Qt::Key_Return);
-    EXPECT_EQ(w.txtMember[5]->text(), QString());
-    EXPECT_EQ(w.txtMember[6]->text(), QString());
+    EXPECT_EQ(w.member.txtMember[5]->text(), QString());
+    EXPECT_EQ(w.member.txtMember[6]->text(), QString());
 }
 
 // A visit without a claim: the member of the patient's record comes with the employer's name
@@ -844,11 +850,11 @@ TEST_F(StandardDaysTest, the_days_box_takes_digits_and_one_full_stop_and_saving_
     uitest::PromptScript script;
     frmEntry w;
     w.show();
-    w.txtDays->clear();
+    w.patientFrame.txtDays->clear();
     uitest::type(&w, QStringLiteral("txtDays"), QStringLiteral("1a2..5"));
-    EXPECT_EQ(w.txtDays->text(), QStringLiteral("12.5"));
-    w.txtDays->clear();
-    EXPECT_EQ(w.fraDays->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(w.patientFrame.txtDays->text(), QStringLiteral("12.5"));
+    w.patientFrame.txtDays->clear();
+    EXPECT_EQ(w.patientFrame.fraDays->palette().color(QPalette::WindowText), QColor(Qt::red));
     script
         .expect(QStringLiteral("Unable to save. Please check (Confinement Days)!"), ui::Answer::Ok)
         .title(QStringLiteral("MESSAGE"));
@@ -858,7 +864,7 @@ TEST_F(StandardDaysTest, the_days_box_takes_digits_and_one_full_stop_and_saving_
     EXPECT_FALSE(w.EntrySaved);
     // What the box admits is days enough: a lone full stop saves.
     uitest::type(&w, QStringLiteral("txtDays"), QStringLiteral("."));
-    EXPECT_EQ(w.txtDays->text(), QStringLiteral("."));
+    EXPECT_EQ(w.patientFrame.txtDays->text(), QStringLiteral("."));
     uitest::click(&w, QStringLiteral("cmdSave"));
     EXPECT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
     EXPECT_TRUE(w.EntrySaved);
@@ -876,11 +882,11 @@ TEST_F(StandardEntryTest, save_stores_the_typed_codes_as_they_stand_and_refuses_
         uitest::PromptScript script;
         frmEntry w;
         w.show();
-        w.txtDays->setText(QStringLiteral("3"));
-        w.geDx->setTextMatrix(1, 1, QStringLiteral("DENGUE FEVER"));
-        w.geDx->setTextMatrix(1, 2, QStringLiteral("a91"));
-        w.geDx->setTextMatrix(2, 1, QStringLiteral("OLD CODE"));
-        w.geDx->setTextMatrix(2, 2, QStringLiteral("ZZ9.9"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
+        w.diagnosis.geDx->setTextMatrix(1, 1, QStringLiteral("DENGUE FEVER"));
+        w.diagnosis.geDx->setTextMatrix(1, 2, QStringLiteral("a91"));
+        w.diagnosis.geDx->setTextMatrix(2, 1, QStringLiteral("OLD CODE"));
+        w.diagnosis.geDx->setTextMatrix(2, 2, QStringLiteral("ZZ9.9"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
     }
@@ -904,9 +910,9 @@ TEST_F(StandardEntryTest, save_keeps_the_illness_and_rvs_codes_without_their_bla
         uitest::PromptScript script;
         frmEntry w;
         w.show();
-        w.txtDays->setText(QStringLiteral("3"));
-        w.txtIllnessCode->setText(QStringLiteral("  ILL-9 "));
-        w.txtRVS->setText(QStringLiteral(" 99213  "));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
+        w.diagnosis.txtIllnessCode->setText(QStringLiteral("  ILL-9 "));
+        w.diagnosis.txtRVS->setText(QStringLiteral(" 99213  "));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
     }
@@ -933,7 +939,7 @@ TEST_F(StandardEntryTest, the_admitting_member_type_is_written_at_once_without_a
     const int shown = ui::ModalHost::shownCount();
     // A sign-in window, were one shown, is refused.
     uitest::onNextWindow([](QWidget *win) { win->close(); });
-    w.txtMedCode->setText(QStringLiteral("ns "));
+    w.member.txtMedCode->setText(QStringLiteral("ns "));
     uitest::click(&w, QStringLiteral("cmdUpdateBenevant"));
     ui::ModalHost::clearHooks();
     EXPECT_EQ(ui::ModalHost::shownCount(), shown);
@@ -969,11 +975,11 @@ TEST_F(StandardEntryTest, the_discharge_pickers_open_for_their_clients_only)
             w.show();
             ASSERT_TRUE(w.StoredClaimFound);
             if (id == inId) {
-                EXPECT_EQ(w.dtpDcr->isEnabled(), k.inDischarge);
-                EXPECT_EQ(w.dpDcrTime->isEnabled(), k.inDischarge);
+                EXPECT_EQ(w.patientFrame.dtpDcr->isEnabled(), k.inDischarge);
+                EXPECT_EQ(w.patientFrame.dpDcrTime->isEnabled(), k.inDischarge);
             } else {
-                EXPECT_TRUE(w.dtpDcr->isEnabled());
-                EXPECT_EQ(w.dpDcrTime->isEnabled(), k.outDischargeTime);
+                EXPECT_TRUE(w.patientFrame.dtpDcr->isEnabled());
+                EXPECT_EQ(w.patientFrame.dpDcrTime->isEnabled(), k.outDischargeTime);
             }
             w.EntrySaved = true;
         }

@@ -128,17 +128,17 @@ TEST_F(OldEntryTest, it_opens_with_the_oldest_layout_and_without_the_later_eras_
     for (const char *name : {"cmbPackage", "chkrefile", "chkRefiled", "geDx2", "txtICDFirst"})
         EXPECT_EQ(w.findChild<QWidget *>(QLatin1String(name)), nullptr) << name;
     // Nineteen diagnosis rows, the first five numbered.
-    EXPECT_EQ(w.geDx->Rows(), 20);
-    EXPECT_EQ(w.geDx->TextMatrix(5, 0), QStringLiteral("5"));
-    EXPECT_EQ(w.geDx->TextMatrix(6, 0), QString());
+    EXPECT_EQ(w.diagnosis.geDx->Rows(), 20);
+    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(5, 0), QStringLiteral("5"));
+    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(6, 0), QString());
     // Three roles a block, no cardiologists, rows 13 to 15 unlabelled.
-    EXPECT_EQ(w.geDoctors->Rows(), 16);
+    EXPECT_EQ(w.doctors.geDoctors->Rows(), 16);
     const std::pair<int, const char *> labels[] = {
         {1, "Physician 1"},         {2, "Surgeon 1 "}, {3, "Anesthesiologist 1"},
         {4, "Physician 2"},         {8, "Surgeon 3"},  {10, "Physician 4"},
         {12, "Anesthesiologist 4"}, {13, ""},          {15, ""}};
     for (auto [row, label] : labels)
-        EXPECT_EQ(w.geDoctors->TextMatrix(row, 0), QLatin1String(label)) << row;
+        EXPECT_EQ(w.doctors.geDoctors->TextMatrix(row, 0), QLatin1String(label)) << row;
 }
 
 TEST_F(OldEntryTest, listed_doctors_fill_three_role_rows_and_physicians_get_the_period)
@@ -162,37 +162,40 @@ TEST_F(OldEntryTest, listed_doctors_fill_three_role_rows_and_physicians_get_the_
     frmOldEntry w;
     ASSERT_FALSE(w.StoredClaimFound);
     for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(w.geDoctors->TextMatrix(list[i].second, 1).toUpper(), docs[i].toUpper())
+        EXPECT_EQ(w.doctors.geDoctors->TextMatrix(list[i].second, 1).toUpper(), docs[i].toUpper())
             << list[i].first;
-    EXPECT_TRUE(w.geDoctors->TextMatrix(1, 6).startsWith(QStringLiteral("DAILY VISIT ")));
+    EXPECT_TRUE(w.doctors.geDoctors->TextMatrix(1, 6).startsWith(QStringLiteral("DAILY VISIT ")));
     for (int row : {4, 7, 10}) {
-        EXPECT_FALSE(w.geDoctors->TextMatrix(row, 6).isEmpty()) << row;
-        EXPECT_FALSE(w.geDoctors->TextMatrix(row, 6).startsWith(QStringLiteral("DAILY")));
+        EXPECT_FALSE(w.doctors.geDoctors->TextMatrix(row, 6).isEmpty()) << row;
+        EXPECT_FALSE(w.doctors.geDoctors->TextMatrix(row, 6).startsWith(QStringLiteral("DAILY")));
     }
-    EXPECT_EQ(w.geDoctors->TextMatrix(13, 6), QString()) << "the fifth physician gets no period";
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(13, 6), QString())
+        << "the fifth physician gets no period";
     EXPECT_TRUE(w.LoadNotes.isEmpty()) << w.LoadNotes.join(QLatin1Char('\n')).toStdString();
 
     // The refill of the doctor order, standing on physician 2's services cell: the code goes
     // into the code cell only, the services cell gets the period.
-    const QString period = w.geDoctors->TextMatrix(4, 6);
+    const QString period = w.doctors.geDoctors->TextMatrix(4, 6);
     for (int col = 1; col <= 7; ++col)
-        w.geDoctors->setTextMatrix(4, col, QString());
-    w.geDoctors->setRow(4);
-    w.geDoctors->setCol(6);
+        w.doctors.geDoctors->setTextMatrix(4, col, QString());
+    w.doctors.geDoctors->setRow(4);
+    w.doctors.geDoctors->setCol(6);
     w.LoadDoctorInfo();
-    EXPECT_EQ(w.geDoctors->TextMatrix(4, 1).toUpper(), docs[3].toUpper());
-    EXPECT_EQ(w.geDoctors->TextMatrix(4, 6), period);
-    EXPECT_EQ(w.geDoctors->TextMatrix(14, 1).toUpper(), docs[11].toUpper()) << "S5 in row 14";
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(4, 1).toUpper(), docs[3].toUpper());
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(4, 6), period);
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(14, 1).toUpper(), docs[11].toUpper())
+        << "S5 in row 14";
 
     // The refill places physicians by the order's table: the fourth and the fifth both go to
     // row 10, the fifth over the fourth; row 13 takes no doctor.
-    w.geDoctors->Clear();
-    w.DoctorsGrid_Init();
+    w.doctors.geDoctors->Clear();
+    w.doctors.DoctorsGrid_Init(w);
     w.LoadDoctorInfo();
-    EXPECT_EQ(w.geDoctors->TextMatrix(7, 1).toUpper(), docs[6].toUpper()) << "C as physician 3";
-    EXPECT_EQ(w.geDoctors->TextMatrix(10, 1).toUpper(), docs[8].toUpper()) << "P5 over P4";
-    EXPECT_EQ(w.geDoctors->TextMatrix(13, 1), QString());
-    EXPECT_EQ(w.geDoctors->TextMatrix(8, 1).toUpper(), docs[9].toUpper()) << "S3";
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(7, 1).toUpper(), docs[6].toUpper())
+        << "C as physician 3";
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(10, 1).toUpper(), docs[8].toUpper()) << "P5 over P4";
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(13, 1), QString());
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(8, 1).toUpper(), docs[9].toUpper()) << "S3";
 }
 
 TEST_F(OldEntryTest, save_keeps_physicians_3_and_4_under_rows_7_and_10_and_reopens_them)
@@ -211,13 +214,13 @@ TEST_F(OldEntryTest, save_keeps_physicians_3_and_4_under_rows_7_and_10_and_reope
         w.show();
         ASSERT_TRUE(w.StoredClaimFound);
         // The stored doctors stand in the three-role rows.
-        EXPECT_EQ(w.geDoctors->TextMatrix(1, 1), s.doctors[0]);
-        EXPECT_EQ(w.geDoctors->TextMatrix(2, 1), s.doctors[1]);
-        EXPECT_EQ(w.geDoctors->TextMatrix(3, 1), s.doctors[2]);
-        w.geDoctors->setTextMatrix(5, 1, docs[3]); // surgeon 2
-        w.geDoctors->setTextMatrix(7, 1, docs[3]); // physician 3
-        w.geDoctors->setTextMatrix(7, 3, QStringLiteral("700"));
-        w.geDoctors->setTextMatrix(7, 7, QStringLiteral("03/05/2024"));
+        EXPECT_EQ(w.doctors.geDoctors->TextMatrix(1, 1), s.doctors[0]);
+        EXPECT_EQ(w.doctors.geDoctors->TextMatrix(2, 1), s.doctors[1]);
+        EXPECT_EQ(w.doctors.geDoctors->TextMatrix(3, 1), s.doctors[2]);
+        w.doctors.geDoctors->setTextMatrix(5, 1, docs[3]); // surgeon 2
+        w.doctors.geDoctors->setTextMatrix(7, 1, docs[3]); // physician 3
+        w.doctors.geDoctors->setTextMatrix(7, 3, QStringLiteral("700"));
+        w.doctors.geDoctors->setTextMatrix(7, 7, QStringLiteral("03/05/2024"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
     }
@@ -260,10 +263,10 @@ TEST_F(OldEntryTest, save_keeps_physicians_3_and_4_under_rows_7_and_10_and_reope
 
     uitest::PromptScript script;
     frmOldEntry again;
-    EXPECT_EQ(again.geDoctors->TextMatrix(5, 1).toUpper(), docs[3].toUpper());
-    EXPECT_EQ(again.geDoctors->TextMatrix(7, 1).toUpper(), docs[3].toUpper());
-    EXPECT_EQ(again.geDoctors->TextMatrix(7, 7), QStringLiteral("03/05/2024"));
-    EXPECT_EQ(again.geDoctors->TextMatrix(10, 1), QString());
+    EXPECT_EQ(again.doctors.geDoctors->TextMatrix(5, 1).toUpper(), docs[3].toUpper());
+    EXPECT_EQ(again.doctors.geDoctors->TextMatrix(7, 1).toUpper(), docs[3].toUpper());
+    EXPECT_EQ(again.doctors.geDoctors->TextMatrix(7, 7), QStringLiteral("03/05/2024"));
+    EXPECT_EQ(again.doctors.geDoctors->TextMatrix(10, 1), QString());
 }
 
 TEST_F(OldEntryTest, a_claim_the_records_lack_is_entered_by_name_under_its_number_without_days)
@@ -276,7 +279,7 @@ TEST_F(OldEntryTest, a_claim_the_records_lack_is_entered_by_name_under_its_numbe
         frmOldEntry w;
         w.show();
         ASSERT_FALSE(w.StoredClaimFound);
-        EXPECT_EQ(w.txtPatInfo[0]->text(), id);
+        EXPECT_EQ(w.patientFrame.txtPatInfo[0]->text(), id);
         // Saved before anything is typed: the window says what is missing and stays, and
         // no claim without a patient is stored.
         script
@@ -292,9 +295,9 @@ TEST_F(OldEntryTest, a_claim_the_records_lack_is_entered_by_name_under_its_numbe
                                               "IDNum = ?"),
                                {id})
                         .isEmpty());
-        w.txtPatInfo[2]->setText(QStringLiteral("BYHAND"));
-        w.txtDays->clear();
-        w.geDx->setTextMatrix(1, 1, QStringLiteral("FEVER"));
+        w.patientFrame.txtPatInfo[2]->setText(QStringLiteral("BYHAND"));
+        w.patientFrame.txtDays->clear();
+        w.diagnosis.geDx->setTextMatrix(1, 1, QStringLiteral("FEVER"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
     }
@@ -321,9 +324,10 @@ TEST_F(OldEntryTest, a_claim_from_the_records_opens_ptb_no_only_for_the_computat
         uitest::PromptScript script;
         frmOldEntry w;
         ASSERT_FALSE(w.StoredClaimFound);
-        EXPECT_EQ(w.optPTBNo->isChecked(), QLatin1String(isPtb) == QLatin1String("N"));
-        EXPECT_EQ(w.optPTBYes->isChecked(), QLatin1String(isPtb) != QLatin1String("N"));
-        EXPECT_TRUE(w.optCase[2]->isChecked());
+        EXPECT_EQ(w.patientFrame.optPTBNo->isChecked(), QLatin1String(isPtb) == QLatin1String("N"));
+        EXPECT_EQ(w.patientFrame.optPTBYes->isChecked(),
+                  QLatin1String(isPtb) != QLatin1String("N"));
+        EXPECT_TRUE(w.patientFrame.optCase[2]->isChecked());
     }
 }
 
@@ -346,47 +350,47 @@ TEST_F(OldEntryTest, the_pick_lists_fill_member_employer_and_zip_codes_and_a_bla
     uitest::PromptScript script;
     frmOldEntry w;
     w.show();
-    ASSERT_GE(w.cmbType->count(), 2);
-    w.cmbType->setCurrentIndex(1);
+    ASSERT_GE(w.patientFrame.cmbType->count(), 2);
+    w.patientFrame.cmbType->setCurrentIndex(1);
 
     // Nothing chosen: nothing changes.
-    w.txtMemNumber->setText(QStringLiteral("TYPED"));
+    w.member.txtMemNumber->setText(QStringLiteral("TYPED"));
     uitest::click(&w, QStringLiteral("cmdMemberList"));
     ASSERT_TRUE(memberSeen);
     EXPECT_EQ(memberSeen->property(QStringLiteral("TypeID")).toString(), QStringLiteral("2"));
-    EXPECT_EQ(w.txtMemNumber->text(), QStringLiteral("TYPED"));
+    EXPECT_EQ(w.member.txtMemNumber->text(), QStringLiteral("TYPED"));
 
     memberAnswer = QStringLiteral("TM-0001");
     uitest::click(&w, QStringLiteral("cmdMemberList"));
-    EXPECT_EQ(w.txtMemNumber->text(), QStringLiteral("TM-0001"));
-    EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("MARIO"));
-    EXPECT_EQ(w.txtMember[3]->text(), QStringLiteral("3007"));
-    EXPECT_EQ(w.dtpBday->date(), QDate(1979, 2, 3));
-    EXPECT_EQ(w.txtEmplrNumber->text(), QStringLiteral("TE-0001"));
-    EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("LISTED CO"));
+    EXPECT_EQ(w.member.txtMemNumber->text(), QStringLiteral("TM-0001"));
+    EXPECT_EQ(w.member.txtMember[7]->text(), QStringLiteral("MARIO"));
+    EXPECT_EQ(w.member.txtMember[3]->text(), QStringLiteral("3007"));
+    EXPECT_EQ(w.member.dtpBday->date(), QDate(1979, 2, 3));
+    EXPECT_EQ(w.member.txtEmplrNumber->text(), QStringLiteral("TE-0001"));
+    EXPECT_EQ(w.member.txtMember[5]->text(), QStringLiteral("LISTED CO"));
     EXPECT_TRUE(w.ReturnToEmplrNumber);
 
-    w.txtMember[5]->setText(QStringLiteral("CHANGED"));
+    w.member.txtMember[5]->setText(QStringLiteral("CHANGED"));
     uitest::click(&w, QStringLiteral("cmdEmployerList"));
     ASSERT_TRUE(employerSeen);
-    EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("CHANGED"));
+    EXPECT_EQ(w.member.txtMember[5]->text(), QStringLiteral("CHANGED"));
     employerAnswer = QStringLiteral("TE-0001");
     uitest::click(&w, QStringLiteral("cmdEmployerList"));
-    EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("LISTED CO"));
-    EXPECT_EQ(w.txtMember[6]->text(), QStringLiteral("PIER 9"));
+    EXPECT_EQ(w.member.txtMember[5]->text(), QStringLiteral("LISTED CO"));
+    EXPECT_EQ(w.member.txtMember[6]->text(), QStringLiteral("PIER 9"));
 
     // The patient's list opens on what was typed, the member's unfiltered.
-    w.txtPatInfo[5]->setText(QStringLiteral("30"));
+    w.patientFrame.txtPatInfo[5]->setText(QStringLiteral("30"));
     zipAnswer = QStringLiteral("3007");
     uitest::click(&w, QStringLiteral("cmdFindZip"));
     ASSERT_TRUE(zipSeen);
     EXPECT_EQ(zipSeen->property(QStringLiteral("Filter")).toString(), QStringLiteral("30"));
-    EXPECT_EQ(w.txtPatInfo[5]->text(), QStringLiteral("3007"));
-    w.txtMember[3]->setText(QStringLiteral("12"));
+    EXPECT_EQ(w.patientFrame.txtPatInfo[5]->text(), QStringLiteral("3007"));
+    w.member.txtMember[3]->setText(QStringLiteral("12"));
     zipAnswer = QStringLiteral("3008");
     uitest::click(&w, QStringLiteral("cmdMemFindZip"));
     EXPECT_EQ(zipSeen->property(QStringLiteral("Filter")).toString(), QString());
-    EXPECT_EQ(w.txtMember[3]->text(), QStringLiteral("3008"));
+    EXPECT_EQ(w.member.txtMember[3]->text(), QStringLiteral("3008"));
 }
 
 TEST_F(OldEntryTest, the_member_type_names_the_member_number_and_for_qrv_its_category)
@@ -410,16 +414,16 @@ TEST_F(OldEntryTest, the_member_type_names_the_member_number_and_for_qrv_its_cat
                      {"SSS", true, "Self Employed"},
                      {"OWWA", false, "Self Employed"}};
         for (const auto &k : cases) {
-            const int i = w.cmbType->findText(QLatin1String(k.type));
+            const int i = w.patientFrame.cmbType->findText(QLatin1String(k.type));
             ASSERT_GE(i, 0) << k.type;
-            w.cmbType->setCurrentIndex(i);
+            w.patientFrame.cmbType->setCurrentIndex(i);
             EXPECT_EQ(uitest::text(&w, QStringLiteral("lblMember(0)")),
                       QLatin1String(k.type) + QStringLiteral(" #"));
             EXPECT_EQ(uitest::isShown(&w, QStringLiteral("fraTrans")), qrv && k.shown) << k.type;
             if (qrv && k.shown) {
-                EXPECT_EQ(w.fraTrans->title(),
+                EXPECT_EQ(w.member.fraTrans->title(),
                           QLatin1String(k.type) + QStringLiteral(" - Transmittal Category"));
-                EXPECT_EQ(w.optOptions[2]->text(), QLatin1String(k.third));
+                EXPECT_EQ(w.member.optOptions[2]->text(), QLatin1String(k.third));
             }
         }
     }
@@ -437,15 +441,15 @@ TEST_F(OldEntryTest, the_copy_keeps_the_typed_age_the_zero_date_and_an_unlisted_
     {
         uitest::PromptScript script;
         frmOldEntry w;
-        EXPECT_EQ(w.cmbType->currentIndex(), -1) << "the list has no member type 9";
+        EXPECT_EQ(w.patientFrame.cmbType->currentIndex(), -1) << "the list has no member type 9";
         ASSERT_EQ(w.LoadNotes.size(), 1);
         EXPECT_TRUE(w.LoadNotes[0].contains(QStringLiteral("member type 9")));
         w.show();
         script.expect(QStringLiteral("member type 9"), ui::Answer::Ok).containing();
         QCoreApplication::processEvents();
-        w.txtPatInfo[7]->setText(QStringLiteral("3 D"));
+        w.patientFrame.txtPatInfo[7]->setText(QStringLiteral("3 D"));
         for (int row = 1; row <= 3; ++row)
-            w.geDoctors->setTextMatrix(row, 1, docs[row - 1]);
+            w.doctors.geDoctors->setTextMatrix(row, 1, docs[row - 1]);
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
     }
@@ -485,10 +489,10 @@ TEST_F(OldEntryTest, medical_records_codes_of_rows_without_a_diagnosis_join_the_
         uitest::PromptScript script;
         frmOldEntry w;
         ASSERT_FALSE(w.StoredClaimFound);
-        EXPECT_EQ(w.geDx->TextMatrix(1, 1), QStringLiteral("ALPHA"));
-        EXPECT_EQ(w.geDx->TextMatrix(2, 1), QStringLiteral("BETA"));
+        EXPECT_EQ(w.diagnosis.geDx->TextMatrix(1, 1), QStringLiteral("ALPHA"));
+        EXPECT_EQ(w.diagnosis.geDx->TextMatrix(2, 1), QStringLiteral("BETA"));
         for (int r = 1; r <= 4; ++r)
-            EXPECT_EQ(w.geDx->TextMatrix(r, 2), QLatin1String(k.codes[r - 1])) << r;
+            EXPECT_EQ(w.diagnosis.geDx->TextMatrix(r, 2), QLatin1String(k.codes[r - 1])) << r;
     }
 }
 
@@ -519,9 +523,9 @@ TEST_F(OldEntryTest, a_reopened_claim_shows_every_saved_diagnosis_line_and_keeps
             frmOldEntry w;
             w.show();
             ASSERT_TRUE(w.StoredClaimFound);
-            EXPECT_GE(w.geDx->Rows(), 23);
-            EXPECT_EQ(w.geDx->TextMatrix(22, 1), QStringLiteral("LINE 22"));
-            w.geDx->setTextMatrix(21, 1, QStringLiteral("CHANGED"));
+            EXPECT_GE(w.diagnosis.geDx->Rows(), 23);
+            EXPECT_EQ(w.diagnosis.geDx->TextMatrix(22, 1), QStringLiteral("LINE 22"));
+            w.diagnosis.geDx->setTextMatrix(21, 1, QStringLiteral("CHANGED"));
             uitest::click(&w, QStringLiteral("cmdSave"));
             ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
         }
@@ -553,9 +557,9 @@ TEST_F(OldEntryTest, typing_gives_capitals_a_digits_only_member_zip_and_a_pick_o
         uitest::type(&w, QLatin1String(k.box), QLatin1String(k.typed));
         EXPECT_EQ(uitest::text(&w, QLatin1String(k.box)), QLatin1String(k.shown)) << k.box;
     }
-    const int before = w.cmbType->currentIndex();
-    uitest::type(w.cmbType, QStringLiteral("gsis"));
-    EXPECT_EQ(w.cmbType->currentIndex(), before) << "typing picks no member type";
+    const int before = w.patientFrame.cmbType->currentIndex();
+    uitest::type(w.patientFrame.cmbType, QStringLiteral("gsis"));
+    EXPECT_EQ(w.patientFrame.cmbType->currentIndex(), before) << "typing picks no member type";
 }
 
 TEST_F(OldEntryTest, a_stored_fifth_surgeon_takes_row_14_and_a_sixth_is_told_and_kept)
@@ -572,10 +576,10 @@ TEST_F(OldEntryTest, a_stored_fifth_surgeon_takes_row_14_and_a_sixth_is_told_and
     frmOldEntry w;
     ASSERT_TRUE(w.StoredClaimFound);
     for (int line = 2; line <= 5; ++line)
-        EXPECT_EQ(w.geDoctors->TextMatrix(3 * line - 1, 1), docs[line - 1]) << line;
+        EXPECT_EQ(w.doctors.geDoctors->TextMatrix(3 * line - 1, 1), docs[line - 1]) << line;
     // The sixth has no row: it overwrites nobody and the clerk is told.
-    EXPECT_EQ(w.geDoctors->TextMatrix(15, 1), QString());
-    EXPECT_EQ(w.geDoctors->TextMatrix(0, 1), QStringLiteral("Code "));
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(15, 1), QString());
+    EXPECT_EQ(w.doctors.geDoctors->TextMatrix(0, 1), QStringLiteral("Code "));
     ASSERT_EQ(w.LoadNotes.size(), 1);
     EXPECT_TRUE(w.LoadNotes[0].contains(QStringLiteral("1 more doctor line")));
 }
@@ -607,18 +611,18 @@ TEST_F(OldEntryTest, each_demo_row_opens_on_its_load_path)
         uitest::PromptScript script;
         frmOldEntry w;
         EXPECT_EQ(w.StoredClaimFound, k.stored);
-        EXPECT_EQ(w.txtPatInfo[0]->text(), QLatin1String(k.id));
-        EXPECT_FALSE(w.txtPatInfo[2]->text().isEmpty());
+        EXPECT_EQ(w.patientFrame.txtPatInfo[0]->text(), QLatin1String(k.id));
+        EXPECT_FALSE(w.patientFrame.txtPatInfo[2]->text().isEmpty());
         std::set<int> rows;
-        for (int r = 1; r < w.geDoctors->Rows(); ++r)
-            if (!w.geDoctors->TextMatrix(r, 1).trimmed().isEmpty())
+        for (int r = 1; r < w.doctors.geDoctors->Rows(); ++r)
+            if (!w.doctors.geDoctors->TextMatrix(r, 1).trimmed().isEmpty())
                 rows.insert(r);
         EXPECT_EQ(rows, k.doctorRows);
         EXPECT_EQ(!w.LoadNotes.isEmpty(), k.told) << w.LoadNotes.join(' ').toStdString();
-        EXPECT_EQ(w.optPTBNo->isChecked(), k.ptbNo);
+        EXPECT_EQ(w.patientFrame.optPTBNo->isChecked(), k.ptbNo);
         int last = 0;
-        for (int r = 1; r < w.geDx->Rows(); ++r)
-            if (!w.geDx->TextMatrix(r, 1).trimmed().isEmpty())
+        for (int r = 1; r < w.diagnosis.geDx->Rows(); ++r)
+            if (!w.diagnosis.geDx->TextMatrix(r, 1).trimmed().isEmpty())
                 last = r;
         EXPECT_EQ(last, k.lastDiagnosis);
     }
@@ -644,8 +648,8 @@ TEST_F(OldEntryTest, a_joined_records_code_is_stored_and_codes_are_stored_as_typ
         frmOldEntry w;
         w.show();
         ASSERT_FALSE(w.StoredClaimFound);
-        EXPECT_EQ(w.geDx->TextMatrix(2, 2).toUpper(), joined);
-        w.geDx->setTextMatrix(1, 2, typed);
+        EXPECT_EQ(w.diagnosis.geDx->TextMatrix(2, 2).toUpper(), joined);
+        w.diagnosis.geDx->setTextMatrix(1, 2, typed);
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
         EXPECT_EQ(script.shownTexts(), QStringList());
@@ -663,8 +667,8 @@ TEST_F(OldEntryTest, a_joined_records_code_is_stored_and_codes_are_stored_as_typ
     uitest::PromptScript script;
     frmOldEntry w;
     ASSERT_TRUE(w.StoredClaimFound);
-    EXPECT_EQ(w.geDx->TextMatrix(1, 2), typed);
-    EXPECT_EQ(w.geDx->TextMatrix(2, 2).toUpper(), joined);
+    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(1, 2), typed);
+    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(2, 2).toUpper(), joined);
 }
 
 TEST_F(OldEntryTest, for_gotra_a_stored_claim_shows_the_records_diagnoses_under_its_own_lines)
@@ -683,10 +687,13 @@ TEST_F(OldEntryTest, for_gotra_a_stored_claim_shows_the_records_diagnoses_under_
         for (EntryWindow *w : std::initializer_list<EntryWindow *>{&oldest, &standard}) {
             SCOPED_TRACE(std::string(client) + " " + w->objectName().toStdString());
             ASSERT_TRUE(w->StoredClaimFound);
-            EXPECT_EQ(w->geDx->TextMatrix(1, 1), QStringLiteral("DENGUE HAEMORRHAGIC FEVER"));
-            EXPECT_EQ(w->geDx->TextMatrix(2, 2), QStringLiteral("H26.9"));
-            EXPECT_EQ(w->geDx->TextMatrix(3, 1), gotra ? QStringLiteral("GAMMA") : QString());
-            EXPECT_EQ(w->geDx->TextMatrix(3, 2), gotra ? QStringLiteral("X3") : QString());
+            EXPECT_EQ(w->diagnosis.geDx->TextMatrix(1, 1),
+                      QStringLiteral("DENGUE HAEMORRHAGIC FEVER"));
+            EXPECT_EQ(w->diagnosis.geDx->TextMatrix(2, 2), QStringLiteral("H26.9"));
+            EXPECT_EQ(w->diagnosis.geDx->TextMatrix(3, 1),
+                      gotra ? QStringLiteral("GAMMA") : QString());
+            EXPECT_EQ(w->diagnosis.geDx->TextMatrix(3, 2),
+                      gotra ? QStringLiteral("X3") : QString());
         }
     }
 }
@@ -707,7 +714,7 @@ TEST_F(OldEntryTest, the_first_tab_change_moves_no_focus_and_later_ones_reach_th
     };
     ASSERT_EQ(w.stMed->currentIndex(), 0);
     ASSERT_TRUE(w.SkipTabFocus) << "opening on the first page moved no focus";
-    w.txtPatInfo[2]->setFocus();
+    w.patientFrame.txtPatInfo[2]->setFocus();
     w.stMed->setCurrentIndex(3);
     EXPECT_FALSE(w.SkipTabFocus);
     EXPECT_EQ(focused(), QStringLiteral("txtPatInfo(2)"));
@@ -732,19 +739,22 @@ TEST_F(OldEntryTest, without_cash_meds_the_ptb_options_take_the_room_of_the_box)
         w.show();
         uitest::processEvents();
         EXPECT_EQ(uitest::isShown(&w, QStringLiteral("chkCashMeds")), cashMeds);
-        QWidget *frame = w.optPTBYes->parentWidget();
+        QWidget *frame = w.patientFrame.optPTBYes->parentWidget();
         // Both options inside the frame, side by side; without the box nothing lies beside
         // them but the frame's own margin.
-        EXPECT_TRUE(frame->rect().contains(w.optPTBNo->geometry()));
-        EXPECT_LT(w.optPTBYes->geometry().right(), w.optPTBNo->geometry().left());
-        const int room = frame->contentsRect().right() - w.optPTBNo->geometry().right();
+        EXPECT_TRUE(frame->rect().contains(w.patientFrame.optPTBNo->geometry()));
+        EXPECT_LT(w.patientFrame.optPTBYes->geometry().right(),
+                  w.patientFrame.optPTBNo->geometry().left());
+        const int room =
+            frame->contentsRect().right() - w.patientFrame.optPTBNo->geometry().right();
         if (cashMeds)
-            EXPECT_GE(room, w.chkCashMeds->width());
+            EXPECT_GE(room, w.patientFrame.chkCashMeds->width());
         else
-            EXPECT_LT(room, w.chkCashMeds->sizeHint().width());
+            EXPECT_LT(room, w.patientFrame.chkCashMeds->sizeHint().width());
         // Centred in the frame's height, as the box's row no longer holds them up.
-        EXPECT_LE(
-            std::abs(w.optPTBYes->geometry().center().y() - frame->contentsRect().center().y()), 2);
+        EXPECT_LE(std::abs(w.patientFrame.optPTBYes->geometry().center().y() -
+                           frame->contentsRect().center().y()),
+                  2);
     }
 }
 
@@ -793,7 +803,7 @@ TEST_F(OldEntryTest, print_stores_and_prints_the_first_sheet_and_a_failed_print_
         EXPECT_EQ(script.pending(), 0);
         // A doctor's date that is no date: nothing is stored or printed, yet Print has
         // already let the window close without the question.
-        w.geDoctors->setTextMatrix(1, 7, QStringLiteral("02/30/2024"));
+        w.doctors.geDoctors->setTextMatrix(1, 7, QStringLiteral("02/30/2024"));
         uitest::click(&w, QStringLiteral("cmdPrintClaim"));
         script.expect(QStringLiteral("02/30/2024"), ui::Answer::Ok).containing();
         uitest::click(&w, QStringLiteral("cmdPrint"));
@@ -855,7 +865,7 @@ TEST_F(OldEntryTest, enter_in_a_doctors_fee_column_changes_only_uvqs_actual_fee)
         frmOldEntry w;
         w.show();
         w.stMed->setCurrentIndex(3);
-        ui::GridEntry *g = w.geDoctors;
+        ui::GridEntry *g = w.doctors.geDoctors;
         ASSERT_FALSE(g->TextMatrix(1, 1).isEmpty());
         const QString typed[] = {QStringLiteral("7"), QStringLiteral("300"), QStringLiteral("200")};
         for (int c = 3; c <= 5; ++c)
@@ -880,11 +890,11 @@ TEST_F(OldEntryTest, the_totals_count_the_outside_purchases_also_for_xpbs_cash_m
     frmOldEntry w;
     w.show();
     entrytest::showEveryPage(w);
-    ASSERT_TRUE(w.chkCashMeds->isChecked());
+    ASSERT_TRUE(w.patientFrame.chkCashMeds->isChecked());
     w.stMed->setCurrentIndex(2);
-    EXPECT_EQ(w.geCharges->TextMatrix(6, 1), QStringLiteral("9350.50"));
-    uitest::typeInCell(w.geCharges, 5, 1, QStringLiteral("200"));
-    EXPECT_EQ(w.geCharges->TextMatrix(6, 1), QStringLiteral("9400.50"));
+    EXPECT_EQ(w.charges.geCharges->TextMatrix(6, 1), QStringLiteral("9350.50"));
+    uitest::typeInCell(w.charges.geCharges, 5, 1, QStringLiteral("200"));
+    EXPECT_EQ(w.charges.geCharges->TextMatrix(6, 1), QStringLiteral("9400.50"));
 }
 
 // Neither Save nor Print checks the entries: the patient claim the grid derives below 0 and
@@ -902,10 +912,10 @@ TEST_F(OldEntryTest, save_stores_a_derived_negative_patient_claim_and_the_age_as
         w.show();
         entrytest::showEveryPage(w);
         w.stMed->setCurrentIndex(2);
-        uitest::typeInCell(w.geCharges, 1, 1, QStringLiteral("1500"));
-        uitest::typeInCell(w.geCharges, 1, 2, QStringLiteral("1600"));
-        ASSERT_EQ(w.geCharges->TextMatrix(1, 3), QStringLiteral("-100.00"));
-        w.txtPatInfo[7]->setText(QStringLiteral("2Y"));
+        uitest::typeInCell(w.charges.geCharges, 1, 1, QStringLiteral("1500"));
+        uitest::typeInCell(w.charges.geCharges, 1, 2, QStringLiteral("1600"));
+        ASSERT_EQ(w.charges.geCharges->TextMatrix(1, 3), QStringLiteral("-100.00"));
+        w.patientFrame.txtPatInfo[7]->setText(QStringLiteral("2Y"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
     }
@@ -940,8 +950,9 @@ TEST_F(OldEntryTest, the_days_are_counted_from_the_dates_even_where_the_hospital
     EXPECT_EQ(uitest::text(&standard, QStringLiteral("txtDays")), QStringLiteral("99"));
     frmOldEntry w;
     w.show();
-    EXPECT_EQ(w.txtDays->text(), QString::number(w.dtpAdm->date().daysTo(w.dtpDcr->date())));
-    EXPECT_NE(w.txtDays->text(), QStringLiteral("99"));
+    EXPECT_EQ(w.patientFrame.txtDays->text(),
+              QString::number(w.patientFrame.dtpAdm->date().daysTo(w.patientFrame.dtpDcr->date())));
+    EXPECT_NE(w.patientFrame.txtDays->text(), QStringLiteral("99"));
 }
 
 TEST_F(OldEntryTest, a_hemodialysis_visit_opens_from_its_record_without_the_esrd_diagnosis)
@@ -956,14 +967,15 @@ TEST_F(OldEntryTest, a_hemodialysis_visit_opens_from_its_record_without_the_esrd
     uitest::PromptScript script;
     {
         frmEntry standard; // the standard window's override, so the fixture is one
-        ASSERT_EQ(standard.txtAdmDx.text(), QStringLiteral("ESRD ON HD"));
+        ASSERT_EQ(standard.diagnosis.txtAdmDx.text(), QStringLiteral("ESRD ON HD"));
     }
     frmOldEntry w;
     w.show();
     entrytest::showEveryPage(w);
-    EXPECT_EQ(w.txtAdmDx->text(), QString()) << "a visit's admitting diagnosis opens empty";
-    EXPECT_NE(w.geDx->TextMatrix(1, 1), QStringLiteral("ESRD ON HD"));
-    EXPECT_NE(w.geDx->TextMatrix(1, 2), QStringLiteral("N-18.0"));
+    EXPECT_EQ(w.diagnosis.txtAdmDx->text(), QString())
+        << "a visit's admitting diagnosis opens empty";
+    EXPECT_NE(w.diagnosis.geDx->TextMatrix(1, 1), QStringLiteral("ESRD ON HD"));
+    EXPECT_NE(w.diagnosis.geDx->TextMatrix(1, 2), QStringLiteral("N-18.0"));
 }
 
 TEST_F(OldEntryTest, update_stores_the_admitting_member_type_without_the_supervisor)
@@ -978,7 +990,7 @@ TEST_F(OldEntryTest, update_stores_the_admitting_member_type_without_the_supervi
     uitest::PromptScript script;
     frmOldEntry w;
     w.show();
-    w.txtMedCode->setText(QStringLiteral("ns"));
+    w.member.txtMedCode->setText(QStringLiteral("ns"));
     const int shown = ui::ModalHost::shownCount();
     uitest::onNextWindow([](QWidget *win) { win->close(); }); // a sign-in, were one asked
     script.expect(QStringLiteral("Membership updated."), ui::Answer::Ok);
@@ -1017,7 +1029,7 @@ TEST_F(OldEntryTest, save_shows_that_it_is_saving_while_it_stores)
     w.show();
     script.status = w.lblStatus;
     // A date that is no date is refused by the store, which tells it while saving.
-    w.geDoctors->setTextMatrix(1, 7, QStringLiteral("02/30/2024"));
+    w.doctors.geDoctors->setTextMatrix(1, 7, QStringLiteral("02/30/2024"));
     script.expect(QStringLiteral("02/30/2024"), ui::Answer::Ok).containing();
     uitest::click(&w, QStringLiteral("cmdSave"));
     EXPECT_EQ(script.seen, QStringList{QStringLiteral("Saving Entries...")});
@@ -1049,9 +1061,9 @@ TEST_F(OldEntryTest, an_out_patient_visit_is_discharged_when_it_ended)
         uitest::PromptScript script;
         frmOldEntry w;
         ASSERT_FALSE(w.StoredClaimFound);
-        EXPECT_EQ(w.dtpDcr->date(), began.date());
-        EXPECT_EQ(w.dpDcrTime->time(), k.shown);
-        EXPECT_GE(QDateTime(w.dtpDcr->date(), w.dpDcrTime->time()),
-                  QDateTime(w.dtpAdm->date(), w.dpAdmTime->time()));
+        EXPECT_EQ(w.patientFrame.dtpDcr->date(), began.date());
+        EXPECT_EQ(w.patientFrame.dpDcrTime->time(), k.shown);
+        EXPECT_GE(QDateTime(w.patientFrame.dtpDcr->date(), w.patientFrame.dpDcrTime->time()),
+                  QDateTime(w.patientFrame.dtpAdm->date(), w.patientFrame.dpAdmTime->time()));
     }
 }

@@ -60,14 +60,14 @@ TEST_F(ComputationWindowTest, the_entry_shows_and_stores_the_doctors_fees_the_co
         frmEntryACR w;
         w.show();
         ASSERT_FALSE(w.StoredClaimFound);
-        EXPECT_EQ(w.geDoctors->TextMatrix(1, 1), doctor);
-        EXPECT_EQ(w.geDoctors->TextMatrix(1, 3), QStringLiteral("2700.00"));
-        EXPECT_EQ(w.geDoctors->TextMatrix(1, 4), QStringLiteral("2700.00"));
-        EXPECT_EQ(w.geDoctors->TextMatrix(1, 5), QStringLiteral("0.00"));
+        EXPECT_EQ(w.doctors.geDoctors->TextMatrix(1, 1), doctor);
+        EXPECT_EQ(w.doctors.geDoctors->TextMatrix(1, 3), QStringLiteral("2700.00"));
+        EXPECT_EQ(w.doctors.geDoctors->TextMatrix(1, 4), QStringLiteral("2700.00"));
+        EXPECT_EQ(w.doctors.geDoctors->TextMatrix(1, 5), QStringLiteral("0.00"));
         uitest::click(&w, QStringLiteral("optRel(0)"));
-        uitest::type(w.txtMemNumber, QStringLiteral("190512345678"));
-        w.geDx->setTextMatrix(1, 1, QStringLiteral("URINARY TRACT INFECTION"));
-        w.txtDays->setText(QStringLiteral("3"));
+        uitest::type(w.member.txtMemNumber, QStringLiteral("190512345678"));
+        w.diagnosis.geDx->setTextMatrix(1, 1, QStringLiteral("URINARY TRACT INFECTION"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(
             conn()

@@ -117,17 +117,17 @@ protected:
         frmEntryACR w;
         w.show();
         ASSERT_FALSE(w.StoredClaimFound);
-        for (int r = 1; r < w.geDx->Rows(); ++r)
-            for (int c = 1; c < w.geDx->Cols(); ++c)
-                w.geDx->setTextMatrix(r, c, QString());
+        for (int r = 1; r < w.diagnosis.geDx->Rows(); ++r)
+            for (int c = 1; c < w.diagnosis.geDx->Cols(); ++c)
+                w.diagnosis.geDx->setTextMatrix(r, c, QString());
         db::ResultSet codes = conn().query(
             QStringLiteral("SELECT ICDCode FROM Benevant.tbMedICD10 ORDER BY ICDCode LIMIT %1")
                 .arg(diagnoses.size()));
         ASSERT_EQ(codes.rowCount(), diagnoses.size());
         for (int i = 0; i < diagnoses.size(); ++i) {
             codes.move(i);
-            w.geDx->setTextMatrix(i + 1, 1, diagnoses[i]);
-            w.geDx->setTextMatrix(i + 1, 2, codes.text(QStringLiteral("ICDCode")));
+            w.diagnosis.geDx->setTextMatrix(i + 1, 1, diagnoses[i]);
+            w.diagnosis.geDx->setTextMatrix(i + 1, 2, codes.text(QStringLiteral("ICDCode")));
         }
         const char *cells[4][3] = {{"4500", "3000", "1500"},
                                    {"2805.50", "2000", "805.50"},
@@ -135,8 +135,8 @@ protected:
                                    {"3500", "3500", "0"}};
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 3; ++c)
-                w.geCharges->setTextMatrix(r + 1, c + 1, QString::fromLatin1(cells[r][c]));
-        w.txtDays->setText(QStringLiteral("3"));
+                w.charges.geCharges->setTextMatrix(r + 1, c + 1, QString::fromLatin1(cells[r][c]));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         if (more)
             more(w);
         uitest::click(&w, QStringLiteral("cmdSave"));
@@ -236,16 +236,16 @@ TEST_F(EntryToForm2, the_confinement_page_prints_the_clerks_choices_and_no_date_
         const char *client = "YBAV";
     };
     const auto filled = [](frmEntryACR &w) {
-        w.optDisposition[4]->setChecked(true);
-        w.optAccomodation[1]->setChecked(true);
-        w.chkProcedure[0]->setChecked(true);
-        w.txtProcedures[0]->setText(QStringLiteral("01/05/2024"));
-        w.dpABPackage[0]->setDate(QDate(2024, 1, 3));
-        w.dpMCPPackage[3]->setDate(QDate(2023, 12, 20));
-        w.chkEssentialNBCare[1]->setChecked(true);
-        w.optTBDots[1]->setChecked(true);
-        w.chkNewbornCP[0]->setChecked(true);
-        w.chkNewbornCP[2]->setChecked(true);
+        w.member.optDisposition[4]->setChecked(true);
+        w.member.optAccomodation[1]->setChecked(true);
+        w.special.chkProcedure[0]->setChecked(true);
+        w.special.txtProcedures[0]->setText(QStringLiteral("01/05/2024"));
+        w.special.dpABPackage[0]->setDate(QDate(2024, 1, 3));
+        w.special.dpMCPPackage[3]->setDate(QDate(2023, 12, 20));
+        w.special.chkEssentialNBCare[1]->setChecked(true);
+        w.special.optTBDots[1]->setChecked(true);
+        w.special.chkNewbornCP[0]->setChecked(true);
+        w.special.chkNewbornCP[2]->setChecked(true);
     };
     const QStringList filledShown = {QStringLiteral("Expired"),     QStringLiteral("Non-private"),
                                      QStringLiteral("01/05/2024"),  QStringLiteral("01-03-2024"),

@@ -709,28 +709,28 @@ protected:
         bool hasFiledBox = false;
         chooseClaim(main, 3, id);
         uitest::onNextWindow<Entry>([&](Entry &w) {
-            EXPECT_EQ(w.txtPatInfo[0]->text().trimmed(), id);
+            EXPECT_EQ(w.patientFrame.txtPatInfo[0]->text().trimmed(), id);
             hasFiledBox = w.template findChild<QCheckBox *>(QStringLiteral("chkFiled")) != nullptr;
             // The doctors and their fees as the computation granted them.
             for (const ComputedDoctor &d : doctors) {
                 int row = -1;
-                for (int r = 1; r < w.geDoctors->Rows() && row < 0; ++r)
-                    if (w.geDoctors->TextMatrix(r, 1).trimmed() == d.code)
+                for (int r = 1; r < w.doctors.geDoctors->Rows() && row < 0; ++r)
+                    if (w.doctors.geDoctors->TextMatrix(r, 1).trimmed() == d.code)
                         row = r;
                 if (row < 0) {
                     ADD_FAILURE() << "the entry does not list doctor " << d.code.toStdString();
                     continue;
                 }
-                EXPECT_EQ(w.geDoctors->amountAt(row, 3), d.actual) << d.code.toStdString();
-                EXPECT_EQ(w.geDoctors->amountAt(row, 4), d.insurer) << d.code.toStdString();
+                EXPECT_EQ(w.doctors.geDoctors->amountAt(row, 3), d.actual) << d.code.toStdString();
+                EXPECT_EQ(w.doctors.geDoctors->amountAt(row, 4), d.insurer) << d.code.toStdString();
             }
             // The patient is the member: "Self" fills the member from the patient.
             uitest::click(&w, QStringLiteral("optRel(0)"));
-            EXPECT_EQ(w.txtMember[0]->text(), w.txtPatInfo[2]->text());
+            EXPECT_EQ(w.member.txtMember[0]->text(), w.patientFrame.txtPatInfo[2]->text());
             // The member's number from the card, over what the patient's record filled in.
             uitest::retype(&w, QStringLiteral("txtMemNumber"), kPin);
-            w.geDx->setTextMatrix(1, 1, QStringLiteral("PNEUMONIA"));
-            w.txtDays->setText(days);
+            w.diagnosis.geDx->setTextMatrix(1, 1, QStringLiteral("PNEUMONIA"));
+            w.patientFrame.txtDays->setText(days);
             uitest::click(&w, QStringLiteral("cmdSave"));
         });
         main.menuAction(QStringLiteral("mnuBenevantDataEntry"))->trigger();
@@ -1037,7 +1037,7 @@ protected:
             uitest::click(w, QStringLiteral("optRel(0)"));
             uitest::retype(w, QStringLiteral("txtMemNumber"), kPin);
             // Where the hospital sorts its transmittals by the member's category: employed.
-            if (d.fraTrans->isVisible())
+            if (d.member.fraTrans->isVisible())
                 uitest::click(w, QStringLiteral("optOptions(0)"));
             uitest::find<QDateEdit>(w, QStringLiteral("dtpAdm"))->setDate(admitted.date());
             uitest::find<QTimeEdit>(w, QStringLiteral("dpAdmTime"))->setTime(admitted.time());
@@ -1045,16 +1045,16 @@ protected:
             uitest::find<QTimeEdit>(w, QStringLiteral("dpDcrTime"))->setTime(discharged.time());
             // A new claim's days are the clerk's: the dates do not count them.
             uitest::retype(w, QStringLiteral("txtDays"), QStringLiteral("2"));
-            ui::GridEntry *grid = d.geCharges;
+            ui::GridEntry *grid = d.charges.geCharges;
             for (int r = 0; r < 4; ++r)
                 for (int c = 0; c < 3; ++c)
                     grid->setTextMatrix(r + 1, c + 1, QLatin1String(charges[r][c]));
-            ui::GridEntry *doctors = d.geDoctors;
+            ui::GridEntry *doctors = d.doctors.geDoctors;
             doctors->setTextMatrix(1, 1, doctor);
             doctors->setTextMatrix(1, 3, QStringLiteral("2000.00"));
             doctors->setTextMatrix(1, 4, QStringLiteral("1000.00"));
             doctors->setTextMatrix(1, 5, QStringLiteral("1000.00"));
-            d.geDx->setTextMatrix(1, 1, QStringLiteral("DENGUE FEVER"));
+            d.diagnosis.geDx->setTextMatrix(1, 1, QStringLiteral("DENGUE FEVER"));
             // 2. Claim form 2 as the window prints it: stored first, under the claim's own
             // number from then on.
             uitest::click(w, QStringLiteral("cmdPrintClaim"));
@@ -1190,14 +1190,14 @@ protected:
                   static_cast<const QWidget *>(admTime)})
                 EXPECT_TRUE(picker->isEnabled())
                     << picker->objectName().toStdString() << " is locked on a stored claim";
-            ui::GridEntry *grid = d.geCharges;
+            ui::GridEntry *grid = d.charges.geCharges;
             for (int r = 0; r < 4; ++r)
                 for (int c = 0; c < 3; ++c)
                     EXPECT_EQ(grid->TextMatrix(r + 1, c + 1), QLatin1String(charges[r][c]))
                         << "charges row " << r + 1 << " column " << c + 1;
             EXPECT_EQ(grid->amountAt(6, 2), sum(claimed));
-            EXPECT_EQ(d.geDx->TextMatrix(1, 1).trimmed(), QStringLiteral("DENGUE FEVER"));
-            ui::GridEntry *doctors = d.geDoctors;
+            EXPECT_EQ(d.diagnosis.geDx->TextMatrix(1, 1).trimmed(), QStringLiteral("DENGUE FEVER"));
+            ui::GridEntry *doctors = d.doctors.geDoctors;
             EXPECT_EQ(doctors->TextMatrix(1, 1).trimmed(), doctor);
             EXPECT_FALSE(doctors->TextMatrix(1, 2).trimmed().isEmpty()) << "no doctor's name";
             EXPECT_EQ(doctors->amountAt(1, 3), *Money::parse(QStringLiteral("2000")));

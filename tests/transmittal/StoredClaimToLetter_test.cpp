@@ -162,13 +162,14 @@ protected:
         uitest::PromptScript script;
         frmEntryACR w;
         w.show();
-        ASSERT_EQ(w.cmbPackage[0]->currentText(), QStringLiteral("Dengue Haemorrhagic Fever"));
+        ASSERT_EQ(w.special.cmbPackage[0]->currentText(),
+                  QStringLiteral("Dengue Haemorrhagic Fever"));
         w.stMed->setCurrentIndex(2);
         for (int r = 1; r <= 4; ++r) {
-            uitest::typeInCell(w.geCharges, r, 1, actual[r - 1]);
-            uitest::typeInCell(w.geCharges, r, 2, claimed[r - 1]);
+            uitest::typeInCell(w.charges.geCharges, r, 1, actual[r - 1]);
+            uitest::typeInCell(w.charges.geCharges, r, 2, claimed[r - 1]);
         }
-        w.txtDays->setText(QStringLiteral("3"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted);
     }
