@@ -39,7 +39,7 @@ void EntryWindow::geCharges_TotalsChanged()
             geCharges->setTextMatrix(
                 row, 3, db::text::plain(geCharges->amountAt(row, 1) - geCharges->amountAt(row, 2)));
     // XPB leaves the purchases outside the hospital out of the totals of a cash-meds claim.
-    const int last = app::clients::isClient(app::clients::XPB) && chkCashMeds->isChecked() ? 4 : 5;
+    const int last = app::clients::keepsCashMedsApart() && chkCashMeds->isChecked() ? 4 : 5;
     for (int col = 1; col <= 3; ++col) {
         db::Money total;
         for (int row = 1; row <= last; ++row)
@@ -132,7 +132,7 @@ void EntryWindow::geDoctors_KeyPress(int key)
     default:
         break;
     }
-    if (app::clients::isClient(app::clients::UVQ) && (col == 4 || col == 5))
+    if (app::clients::actualFeeIsTheTwoShares() && (col == 4 || col == 5))
         geDoctors->setTextMatrix(row, 3, db::text::plain(cell(4) + cell(5)));
 }
 

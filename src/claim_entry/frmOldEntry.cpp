@@ -187,7 +187,7 @@ void frmOldEntry::enableDatePickers(bool outPatient)
     dtpAdm->setEnabled(outPatient);
     dtpDcr->setEnabled(outPatient);
     dpAdmTime->setEnabled(outPatient);
-    dpDcrTime->setEnabled(app::clients::isAnyClient({app::clients::KZV, app::clients::RWYF}));
+    dpDcrTime->setEnabled(app::clients::oldEntryDischargeTimeEditable());
 }
 
 void frmOldEntry::loadOwnPart()
@@ -229,7 +229,7 @@ void frmOldEntry::doctorsKeyPress(int key)
     if (col == 1)
         enterDoctorCode(row);
     // UVQ's actual fee is the two shares; elsewhere the fees stay as typed.
-    if (app::clients::isClient(app::clients::UVQ) && (col == 4 || col == 5))
+    if (app::clients::actualFeeIsTheTwoShares() && (col == 4 || col == 5))
         geDoctors->setTextMatrix(row, 3,
                                  db::text::plain(toCents(geDoctors->amountAt(row, 4)) +
                                                  toCents(geDoctors->amountAt(row, 5))));

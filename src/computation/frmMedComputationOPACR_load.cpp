@@ -114,7 +114,7 @@ void frmMedComputationOPACR::Form_Load()
     }
 
     // 12-13. The case type: A for every client but XPB, then the stored letter.
-    if (!app::clients::isClient(app::clients::XPB))
+    if (app::clients::caseTypeStartsOrdinary())
         optOrdinary->setChecked(true);
     if (const auto stored = m_case.db().memberCaseType(IDNum)) {
         m_case.setSavedCaseType(stored->caseType);
@@ -152,7 +152,7 @@ void frmMedComputationOPACR::Form_Load()
     // 19-20.
     geCompute_TotalsChanged();
     LoadAutomaticRUV(IDNum);
-    const bool qrv = app::clients::isClient(app::clients::QRV);
+    const bool qrv = app::clients::allocatesInsurerShareByHand();
     fraManual->setVisible(qrv);
     cmdManual->setVisible(qrv);
 
