@@ -261,6 +261,7 @@ bool part34PrintsConfinement();
 bool part34PrintsBenefitAmounts();
 
 // ---- Transmittals (transmittal::rules says what each does) --------------------------------
+// How transmittal numbers are drawn, by the scheme of the client that keeps them so.
 enum class TransmittalNumbering { Default, Gotra, Tqwn, Zxot };
 TransmittalNumbering transmittalNumbering();
 bool transmittalListsCaseTypes();

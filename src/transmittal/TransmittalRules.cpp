@@ -6,20 +6,7 @@ namespace transmittal::rules {
 
 using namespace app::clients;
 
-Scheme numberingScheme()
-{
-    switch (transmittalNumbering()) {
-    case TransmittalNumbering::Gotra:
-        return Scheme::Gotra;
-    case TransmittalNumbering::Tqwn:
-        return Scheme::Tqwn;
-    case TransmittalNumbering::Zxot:
-        return Scheme::Zxot;
-    case TransmittalNumbering::Default:
-        break;
-    }
-    return Scheme::Default;
-}
+Scheme numberingScheme() { return transmittalNumbering(); }
 
 bool listsCaseTypes() { return transmittalListsCaseTypes(); }
 bool hidesPicker() { return transmittalHidesPicker(); }
