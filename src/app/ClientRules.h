@@ -89,7 +89,8 @@ bool computationRecordsQualityObjective();
 // A patient's unpaid bill stops a save unless the company-account lookup confirms the
 // account (for other clients: unless the account number is no number).
 bool unpaidBillChecksCompanyAccount();
-// Saving a computation removes the doctors' lines ("MD") of the patient's bill.
+// Saving a computation removes the doctors' lines of the patient's bill ("MD"; "MF" in the
+// first-generation save).
 bool computationDropsDoctorBillLines();
 // The non-compensable items are computed by the procedure that takes the claim alone.
 bool nonCompensableByClaimAlone();

@@ -114,10 +114,8 @@ void frmMedComputation::loadSteps()
     showStoredAnswers();
     chkMaximize->setVisible(s.isAllowMaximize);
     chkPackage->setVisible(app::clients::showsPackageBox());
-    if (app::clients::enablesPackageBox()) {
-        chkPackage->show();
+    if (app::clients::enablesPackageBox())
         chkPackage->setEnabled(true);
-    }
     if (s.isAllowDistributeSlashing)
         showDistributeOrTentative();
 }
