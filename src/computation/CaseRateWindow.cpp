@@ -71,10 +71,11 @@ struct StatusScope
 } // namespace
 
 CaseRateWindow::CaseRateWindow(const QString &patientType, QWidget *parent)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
     , m_case(app::Db(), patientType)
 {
     setEnterMovesToNextField(false);
+    loadOnFirstShow(&CaseRateWindow::Form_Load, LoadFailure::Closes);
     CaseRateHost::registerHost(m_case.patientType(), this);
     app::ComputationHost::setActive(this);
 }
@@ -202,14 +203,8 @@ bool CaseRateWindow::queryClose()
     return ask(QStringLiteral("Are you sure to exit this window?")) == ui::Answer::Yes;
 }
 
-void CaseRateWindow::showEvent(QShowEvent *event)
+void CaseRateWindow::afterLoad()
 {
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    if (!openGuarded([this] { Form_Load(); }))
-        return;
     guard([this] { Form_Resize(); });
     guard([this] { Form_Activate(); });
 }
@@ -217,7 +212,7 @@ void CaseRateWindow::showEvent(QShowEvent *event)
 void CaseRateWindow::resizeEvent(QResizeEvent *event)
 {
     ui::TaskWindow::resizeEvent(event);
-    if (m_loaded && !m_loading && isVisible())
+    if (isLoaded() && !m_loading && isVisible())
         guard([this] { Form_Resize(); });
 }
 

@@ -44,7 +44,7 @@ struct ManualAllocationInput;
 // load on the first showing, a fresh activation after each child window (a prompt closing
 // is no child and activates nothing) and the closing question. The claim's state and the
 // steps without widgets are the controller's; the shared steps here show what it returns.
-class CaseRateWindow : public ui::TaskWindow, public CaseRateHost, public app::ComputationHost
+class CaseRateWindow : public ui::IDNumWindow, public CaseRateHost, public app::ComputationHost
 {
     Q_OBJECT
 public:
@@ -53,7 +53,6 @@ public:
     CaseRateWindow(const QString &patientType, QWidget *parent);
     ~CaseRateWindow() override;
 
-    QString IDNum;
     bool SavedEntry() const { return m_case.saved(); }
 
     void setFirstProcMultiplier(std::int16_t value) override { m_case.setFirstMultiplier(value); }
@@ -161,7 +160,7 @@ protected:
     virtual QString childIdNum() const { return IDNum; }
 
     bool queryClose() final;
-    void showEvent(QShowEvent *event) override;
+    void afterLoad() override;
     void resizeEvent(QResizeEvent *event) override;
 
     // ---- Building -----------------------------------------------------------------------
@@ -362,7 +361,6 @@ protected:
 
     CaseRateController m_case;
     bool m_benefitsListEnabled = true;
-    bool m_loaded = false;
     bool m_loading = false;
     bool m_exitConfirmed = false; // a save or a refusal closes without the question
 };

@@ -51,13 +51,14 @@ QLabel *legendPicture(QWidget *parent, ui::CellPicture picture)
 } // namespace
 
 frmManualComputation::frmManualComputation(QWidget *parent)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
     , m_db(app::Db())
 {
     setObjectName(QStringLiteral("frmManualComputation"));
     setWindowTitle(QStringLiteral("Manual Computation"));
     // Enter belongs to the amount editor.
     setEnterMovesToNextField(false);
+    loadOnFirstShow(&frmManualComputation::Form_Load, LoadFailure::Closes);
     auto *top = new QVBoxLayout(this);
 
     auto *figures = new QGridLayout;
@@ -155,15 +156,6 @@ void frmManualComputation::setPackageAmount(const QVariant &value)
         PackageAmount = value.value<Money>();
     else
         PackageAmount = computation::cellAmountOrZero(value.toString());
-}
-
-void frmManualComputation::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (!m_loaded) {
-        m_loaded = true;
-        openGuarded([this] { Form_Load(); });
-    }
 }
 
 void frmManualComputation::Form_Load()

@@ -25,10 +25,9 @@ class CellEditor;
 // amount, with a 20 % senior citizen discount per item. The four computation windows open it
 // modally after their own checks with IDNum, PackageID, Package, PackageAmount, PatientType
 // and, with a second case rate, PackageIDSecondary; nothing is read back.
-class frmManualComputation : public ui::TaskWindow
+class frmManualComputation : public ui::IDNumWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString IDNum MEMBER IDNum)
     Q_PROPERTY(QString PatientType MEMBER PatientType)
     Q_PROPERTY(QString PackageID MEMBER PackageID)
     Q_PROPERTY(QString Package MEMBER Package)
@@ -38,7 +37,7 @@ class frmManualComputation : public ui::TaskWindow
 public:
     explicit frmManualComputation(QWidget *parent = nullptr);
 
-    QString IDNum, PatientType, PackageID = QStringLiteral("1"), Package, PackageIDSecondary;
+    QString PatientType, PackageID = QStringLiteral("1"), Package, PackageIDSecondary;
     db::Money PackageAmount;
     QVariant packageAmountValue() const { return QVariant::fromValue(PackageAmount); }
     void setPackageAmount(const QVariant &value);
@@ -67,7 +66,6 @@ public:
     QToolButton *cmdExit = nullptr;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool queryClose() override;
 
 private:
@@ -99,7 +97,6 @@ private:
 
     computation::ManualAllocationDb m_db;
     QSet<int> m_unsaved; // item rows whose shown allocation is not stored
-    bool m_loaded = false;
     bool m_closing = false;
 };
 

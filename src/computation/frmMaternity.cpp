@@ -9,6 +9,7 @@
 #include "platform/db/AdmissionNumber.h"
 #include "platform/db/ResultSet.h"
 #include "platform/db/Text.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/KeyConventions.h"
@@ -76,14 +77,6 @@ protected:
     }
 };
 
-QDateEdit *datePicker(QWidget *parent, const QString &name)
-{
-    auto *d = ui::named<QDateEdit>(parent, name);
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
 QTimeEdit *timePicker(QWidget *parent, const QString &name)
 {
     auto *t = ui::named<QTimeEdit>(parent, name);
@@ -145,13 +138,14 @@ QString column(const db::ResultSet &rs, const char *name)
 } // namespace
 
 frmMaternity::frmMaternity(QWidget *parent)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
     , m_db(app::Db())
 {
     setObjectName(QStringLiteral("frmMaternity"));
     setWindowTitle(QStringLiteral("Maternity Care Package"));
     buildWindow();
     ClearMaternityValues();
+    loadOnFirstShow(&frmMaternity::Form_Load);
 }
 
 QLineEdit *frmMaternity::textBox(QWidget *parent, const QString &name, bool list, bool centred)
@@ -236,7 +230,7 @@ QWidget *frmMaternity::prenatalPage()
 
     auto *first = new QHBoxLayout;
     first->addWidget(caption(page, QStringLiteral("1. Initial Prenatal Consultation"), true));
-    dtpPrenatalDate = datePicker(page, QStringLiteral("dtpPrenatalDate"));
+    dtpPrenatalDate = ui::datePicker(QStringLiteral("dtpPrenatalDate"), page);
     first->addWidget(dtpPrenatalDate);
     first->addStretch();
     left->addLayout(first);
@@ -253,7 +247,7 @@ QWidget *frmMaternity::prenatalPage()
     auto *menstrual = new QHBoxLayout;
     menstrual->addWidget(caption(page, QStringLiteral("c. Menstrual History")));
     menstrual->addWidget(caption(page, QStringLiteral("LMP")));
-    dtpLMPDate = datePicker(page, QStringLiteral("dtpLMPDate"));
+    dtpLMPDate = ui::datePicker(QStringLiteral("dtpLMPDate"), page);
     menstrual->addWidget(dtpLMPDate);
     menstrual->addWidget(caption(page, QStringLiteral("Age of Menarche")));
     txtMenarcheAge = textBox(page, QStringLiteral("txtMenarcheAge"), false, true);
@@ -311,7 +305,7 @@ QWidget *frmMaternity::prenatalPage()
     left->addLayout(plan);
     auto *expected = new QHBoxLayout;
     expected->addWidget(caption(page, QStringLiteral("b. Expected Date of delivery")));
-    dtpExpectedDeliveryDate = datePicker(page, QStringLiteral("dtpExpectedDeliveryDate"));
+    dtpExpectedDeliveryDate = ui::datePicker(QStringLiteral("dtpExpectedDeliveryDate"), page);
     expected->addWidget(dtpExpectedDeliveryDate);
     expected->addStretch();
     left->addLayout(expected);
@@ -414,7 +408,7 @@ QWidget *frmMaternity::deliveryPage()
     auto dateTimeRow = [&](const QString &text, QDateEdit *&date, const QString &dateName,
                            QTimeEdit *&time, const QString &timeName) {
         grid->addWidget(caption(page, text, true), r, 0, 1, 2);
-        date = datePicker(page, dateName);
+        date = ui::datePicker(dateName, page);
         grid->addWidget(date, r, 2);
         grid->addWidget(caption(page, QStringLiteral("(mm/dd/yyyy)")), r + 1, 2);
         if (!timeName.isEmpty()) {
@@ -492,15 +486,6 @@ QWidget *frmMaternity::postpartumPage()
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(r, 1);
     return page;
-}
-
-void frmMaternity::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (!m_loaded) {
-        m_loaded = true;
-        guard([this] { Form_Load(); });
-    }
 }
 
 void frmMaternity::Form_Load()

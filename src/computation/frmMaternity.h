@@ -22,14 +22,11 @@ class QTimeEdit;
 // consultations, delivery and outcome, postpartum care). The main window's "Maternity Data
 // Entry" sets IDNum and shows it modally; each save stores the whole record and prints it.
 // Closing with unsaved changes asks first. Nothing is read back.
-class frmMaternity : public ui::TaskWindow
+class frmMaternity : public ui::IDNumWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString IDNum MEMBER IDNum)
 public:
     explicit frmMaternity(QWidget *parent = nullptr);
-
-    QString IDNum;
 
     bool LoadMaternityInfo();
     bool SaveMaternityInfo();
@@ -59,7 +56,6 @@ public:
     QPushButton *cmdSave = nullptr, *cmdExit = nullptr;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool queryClose() override;
 
 private:
@@ -77,5 +73,4 @@ private:
     computation::maternity::MaternityDb m_db;
     QStringList m_values; // the work texts of one save, fields 2 to 32
     int m_counter = 0;
-    bool m_loaded = false;
 };

@@ -12,7 +12,6 @@
 class frmMedComputation : public computation::FirstGenWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString IDNum MEMBER IDNum)
     Q_PROPERTY(bool SavedEntry READ SavedEntry)
 public:
     explicit frmMedComputation(QWidget *parent = nullptr);

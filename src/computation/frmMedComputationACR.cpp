@@ -71,7 +71,7 @@ void frmMedComputationACR::buildWindow()
     for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD})
         bind(o, &QRadioButton::toggled, &frmMedComputationACR::caseOption_Click);
     bind(cmbType, &QComboBox::currentIndexChanged, [this] {
-        if (m_loaded)
+        if (isLoaded())
             ComputeByCaseType(false);
     });
     bind(txtDays, &QLineEdit::textChanged, &frmMedComputationACR::txtDays_Change);

@@ -16,7 +16,6 @@
 class frmMedComputationACR : public computation::CaseRateWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString IDNum MEMBER IDNum)
     Q_PROPERTY(bool SavedEntry READ SavedEntry)
 public:
     explicit frmMedComputationACR(QWidget *parent = nullptr);

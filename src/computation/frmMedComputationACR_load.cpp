@@ -210,13 +210,13 @@ void frmMedComputationACR::writeGrid(const ChargeGrid &g) { CaseRateWindow::writ
 
 void frmMedComputationACR::caseOption_Click(bool checked)
 {
-    if (checked && m_loaded)
+    if (checked && isLoaded())
         ComputeByCaseType(false);
 }
 
 void frmMedComputationACR::txtDays_Change()
 {
-    if (m_loaded)
+    if (isLoaded())
         ComputeByCaseType(true);
 }
 

@@ -18,7 +18,6 @@
 class frmMedComputationNew : public computation::SecondGenWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString IDNum MEMBER IDNum)
     Q_PROPERTY(bool SavedEntry READ SavedEntry)
 public:
     explicit frmMedComputationNew(QWidget *parent = nullptr);

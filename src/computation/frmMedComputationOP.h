@@ -9,7 +9,6 @@
 class frmMedComputationOP : public computation::FirstGenWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString IDNum MEMBER IDNum)
     Q_PROPERTY(bool SavedEntry READ SavedEntry)
 public:
     explicit frmMedComputationOP(QWidget *parent = nullptr);

@@ -20,7 +20,6 @@
 class frmMedComputationOPACR : public computation::CaseRateWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString IDNum MEMBER IDNum)
     Q_PROPERTY(bool SavedEntry READ SavedEntry)
     Q_PROPERTY(QString FirstICDRVS MEMBER FirstICDRVS)
     Q_PROPERTY(QString SecondICDRVS MEMBER SecondICDRVS)

@@ -37,13 +37,13 @@ void frmMedComputationOPACR::Form_Load()
     const auto &s = app::Settings();
     const QString user = app::EmployeeCode();
 
-    // 1. Fresh values.
+    // Fresh values.
     m_exitConfirmed = m_savedComputationFound = false;
     m_case.clearSaved();
     m_case.clearRecomputeRequest();
     m_firstCaseChoice = m_loadingCreditMemo = m_unloadAfterSave = true;
 
-    // 2. The deduction work rows of a visit without a computation.
+    // The deduction work rows of a visit without a computation.
     const QString form = s.SlashingForm.trimmed();
     if (s.isAllowSlashing) {
         const bool computed = app::lookups::HasActualRecord(IDNum.trimmed());
@@ -60,14 +60,14 @@ void frmMedComputationOPACR::Form_Load()
         chkRecompute->hide();
     }
 
-    // 3-5.
+    // The visit's charges in the work tables, and the compute grid.
     setStatusText(QStringLiteral("Loading Automatic Computation..."));
     if (app::State().claims)
         app::State().claims->ActualCharges.Prepare(IDNum, user);
     m_case.db().prepareActualCharges(IDNum, user);
     setUpComputeGrid();
 
-    // 6. The visit.
+    // The visit.
     m_visit = m_op.visit(IDNum);
     if (m_visit.found) {
         lblPatInfo[0]->setText(QLatin1Char(' ') + m_visit.lastName.trimmed() +
@@ -82,12 +82,12 @@ void frmMedComputationOPACR::Form_Load()
     }
     const QString header = lblPatInfo[2]->text().trimmed();
 
-    // 7-8. The case rates.
+    // The case rates.
     LoadCaseRates(header);
     cmbPackage[1]->setEnabled(firstCaseRateChosen());
     cmdLookPackage[1]->setEnabled(firstCaseRateChosen());
 
-    // 9. Member types (selecting one runs the case-type step).
+    // Member types (selecting one runs the case-type step).
     if (app::State().memberTypes) {
         QSignalBlocker quiet(cmbType);
         fillMemberTypes();
@@ -97,14 +97,14 @@ void frmMedComputationOPACR::Form_Load()
     if (member >= 0 && member < cmbType->count())
         cmbType->setCurrentIndex(member);
 
-    // 10. Late submission.
+    // Late submission.
     app::LateSubmission &late = app::LateSubmission::instance();
     m_inBilling = late.ComputationInBilling(header);
     chkLate->setEnabled(!m_inBilling);
     if (!m_inBilling)
         chkLate->setChecked(late.IsLateSubmission(header));
 
-    // 11. The actual hospital bill per category.
+    // The actual hospital bill per category.
     setStatusText(QStringLiteral("Computing Actual Charges..."));
     if (app::State().claims) {
         clsActualCharges &a = app::State().claims->ActualCharges;
@@ -113,7 +113,7 @@ void frmMedComputationOPACR::Form_Load()
                 geCompute->setTextMatrix(r + 1, 1, db::text::plain(a.Amounts[size_t(r + 1)]));
     }
 
-    // 12-13. The case type: A for every client but XPB, then the stored letter.
+    // The case type: A for every client but XPB, then the stored letter.
     if (app::clients::caseTypeStartsOrdinary())
         optOrdinary->setChecked(true);
     if (const auto stored = m_case.db().memberCaseType(IDNum)) {
@@ -128,14 +128,15 @@ void frmMedComputationOPACR::Form_Load()
         }
     }
 
-    // 14-17.
+    // Recompute by the clerk's right, the split case rate's fee total, the doctors' grid.
     cmdRecompute->setEnabled(app::lookups::HasMenuRight(QStringLiteral("211")));
     setStatusText(QString());
     if (s.isallowSplitCaserate)
         txtTotalActualPF->setText(QStringLiteral("0"));
     setUpDoctorGrid(5);
 
-    // 18.
+    // Save and print: with slashing once the case has slashed rows (the PTB box while the
+    // claim has no PTB flag), without it at once.
     if (s.isAllowSlashing) {
         if (!GetCase().isEmpty() && m_op.hasSlashingRows(header, user)) {
             cmdSave->setEnabled(true);
@@ -149,14 +150,14 @@ void frmMedComputationOPACR::Form_Load()
         cmdPrint34->setEnabled(true);
     }
 
-    // 19-20.
+    // Totals, the automatic RUV, and the manual allocation for client QRV.
     geCompute_TotalsChanged();
     LoadAutomaticRUV(IDNum);
     const bool qrv = app::clients::allocatesInsurerShareByHand();
     fraManual->setVisible(qrv);
     cmdManual->setVisible(qrv);
 
-    // 21-22. The saved answers.
+    // The saved answers.
     const computation::SavedComputation saved = m_case.db().saved(header);
     showSavedAnswers(saved);
     if (saved.isCataract) {
@@ -172,12 +173,12 @@ void frmMedComputationOPACR::Form_Load()
             optCataract[1]->setChecked(true);
     }
 
-    // 23-24.
-    // The two share one place: the tentative print holds it.
+    // Distribute or tentative (the two share one place: the tentative print holds it), and
+    // the maximise box.
     showDistributeOrTentative();
     chkMaximize->setVisible(s.isAllowMaximize);
 
-    // 25. Client rule.
+    // Save waits for a change; print and slashing by the client rule.
     const bool chosen = lblCaseRates[0]->text() != QLatin1String("NONE");
     cmdSave->setEnabled(false);
     if (!qrv) {
@@ -191,13 +192,14 @@ void frmMedComputationOPACR::Form_Load()
     if (!chosen)
         ClearInsurerShareForCF();
 
-    // 26. Ownership.
+    // Only the clerk who saved the computation may change it.
     m_ownComputation = saved.exists && saved.userID.trimmed() == user.trimmed();
     for (QWidget *w : {static_cast<QWidget *>(cmdSave), static_cast<QWidget *>(fraCaseRate),
                        static_cast<QWidget *>(fraComputation), static_cast<QWidget *>(fraDoctor)})
         w->setEnabled(m_ownComputation);
 
-    // 27-30.
+    // Without a saved computation a stale insurer share goes; then the case type, the
+    // temporary actual totals and the RUV again.
     if (!saved.exists && !app::lookups::GetCFAmount(IDNum).isZero())
         ClearInsurerShareForCF();
     ApplyCaseType();

@@ -12,7 +12,6 @@
 class frmMedComputationOPNew : public computation::SecondGenWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString IDNum MEMBER IDNum)
     Q_PROPERTY(bool SavedEntry READ SavedEntry)
 public:
     explicit frmMedComputationOPNew(QWidget *parent = nullptr);

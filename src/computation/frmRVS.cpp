@@ -111,18 +111,10 @@ frmRVS::frmRVS(QWidget *parent)
     bind(cmdSearch, &QPushButton::clicked, &frmRVS::cmdSearch_Click);
     bind(cmdOK, &QPushButton::clicked, &frmRVS::cmdOK_Click);
     bind(cmdExit, &QPushButton::clicked, [this] { done(QDialog::Rejected); });
+    loadOnFirstShow(&frmRVS::Form_Load);
 }
 
-void frmRVS::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    guard([this] { LoadRVS(); });
-}
-
-void frmRVS::LoadRVS()
+void frmRVS::Form_Load()
 {
     ui::BusyCursor busy;
     tvRVS->clear();

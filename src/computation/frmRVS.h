@@ -33,11 +33,9 @@ public:
     db::Ratio RVSPoints() const { return m_points; }
     bool TheresSelection() const { return m_selected; }
 
-    void LoadRVS();
+    void Form_Load();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     static QString codeOf(const QString &key);
     void selectNode(QTreeWidgetItem *item);
@@ -52,7 +50,6 @@ private:
     QString m_code, m_classification, m_description;
     db::Ratio m_points;
     bool m_selected = false;
-    bool m_loaded = false;
 };
 
 // "Search RVS": the codes a text finds; OK gives the current row's code in RVS.

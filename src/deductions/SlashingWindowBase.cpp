@@ -37,22 +37,28 @@ QString quantityText(const QVariant &v)
 
 SlashingWindowBase::SlashingWindowBase(QWidget *parent, const QString &objectName,
                                        const QString &caption, const QString &activateCaption)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
     setEnterMovesToNextField(false);
     build(activateCaption);
+    bind(cmdExit, &QPushButton::clicked, &SlashingWindowBase::cmdExit_Click);
+    loadOnFirstShow(&SlashingWindowBase::Form_Load);
+}
+
+void SlashingWindowBase::cmdExit_Click()
+{
+    if (app::ComputationHost *host = callingWindow()) {
+        if (m_viewing)
+            lockCommands(*host);
+        else
+            writeTotalRow(*host);
+    }
+    accept();
 }
 
 SlashingWindowBase::~SlashingWindowBase() = default;
-
-DeductionsDb &SlashingWindowBase::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<DeductionsDb>(app::Db());
-    return *m_db;
-}
 
 void SlashingWindowBase::build(const QString &activateCaption)
 {
@@ -146,15 +152,6 @@ void SlashingWindowBase::build(const QString &activateCaption)
 
     bind(grdCompensable, &ui::BoundGrid::DblClick, [this] { TagCurrentItem(); });
     bind(cmbSearch, &QComboBox::activated, [this](int index) { Search(index); });
-}
-
-void SlashingWindowBase::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    guard([this] { Form_Load(); });
 }
 
 bool SlashingWindowBase::eventFilter(QObject *watched, QEvent *event)

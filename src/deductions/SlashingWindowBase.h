@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ComputationHost.h"
+#include "app/LazyData.h"
 
 #include "platform/db/Money.h"
 #include "platform/db/ResultSet.h"
@@ -8,7 +9,6 @@
 
 #include <QString>
 
-#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -30,7 +30,7 @@ class DeductionsDb;
 // What the slashing window with the charge dump (frmSlashingNew) and the third slashing
 // window (frmSlashing) share: the item grid with its marks and totals, the activation frame,
 // the search list, the legend, the status bar with the mode, and the poster of the claim.
-class SlashingWindowBase : public ui::TaskWindow
+class SlashingWindowBase : public ui::IDNumWindow
 {
     Q_OBJECT
 public:
@@ -73,15 +73,16 @@ public:
     bool isViewing() const { return m_viewing; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Opening, the double-click / Space on the grid, a choice in the search list.
     virtual void Form_Load() = 0;
     virtual void TagCurrentItem() = 0;
     virtual void Search(int index) = 0;
+    // The computation window that opened this one (none where nobody is told).
+    virtual app::ComputationHost *callingWindow() const = 0;
 
-    DeductionsDb &data();
+    app::LazyData<DeductionsDb> data;
     // The buttons row, for the windows' own buttons.
     QHBoxLayout *buttonRow() const { return m_buttons; }
 
@@ -107,11 +108,11 @@ protected:
 
 private:
     void build(const QString &activateCaption);
+    // Close: after a look the calling window's commands stay locked, else it takes the total.
+    void cmdExit_Click();
 
-    std::unique_ptr<DeductionsDb> m_db;
     std::optional<QString> m_poster;
     QHBoxLayout *m_buttons = nullptr;
-    bool m_loaded = false;
 };
 
 } // namespace deductions

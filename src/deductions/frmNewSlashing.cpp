@@ -42,22 +42,16 @@ const int kWidths[frmNewSlashing::ColCount] = {250, 800, 4750, 1200, 900, 1000, 
 } // namespace
 
 frmNewSlashing::frmNewSlashing(QWidget *parent)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
 {
     setObjectName(QStringLiteral("frmNewSlashing"));
     setWindowTitle(QStringLiteral("SLASHING OF ITEMS"));
     setEnterMovesToNextField(false);
     build();
+    loadOnFirstShow(&frmNewSlashing::Form_Load);
 }
 
 frmNewSlashing::~frmNewSlashing() = default;
-
-deductions::NewSlashingDb &frmNewSlashing::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<deductions::NewSlashingDb>(app::Db());
-    return *m_db;
-}
 
 QString frmNewSlashing::shownUser() const { return m_viewingOnly ? PostedBy : app::EmployeeCode(); }
 
@@ -190,15 +184,6 @@ bool frmNewSlashing::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return ui::TaskWindow::eventFilter(watched, event);
-}
-
-void frmNewSlashing::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    guard([this] { Form_Load(); });
 }
 
 void frmNewSlashing::SetupCompensableGrid()
@@ -487,7 +472,7 @@ void frmNewSlashing::cmdRecompute_Click()
 
 void frmNewSlashing::OptSearch_Click(int index)
 {
-    if (!m_loaded)
+    if (!isLoaded())
         return;
     if (!m_viewingOnly) {
         if (ActivationPending)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/ComputationHost.h"
+#include "app/LazyData.h"
 
 #include "platform/ui/TaskWindow.h"
 
-#include <memory>
 #include <vector>
 
 class QGroupBox;
@@ -27,10 +27,9 @@ class NewSlashingDb;
 // clerk's work rows, sees the charges posted after the slashing and can discard it. A claim
 // saved by another user may be viewed read-only. On closing it sets the Save and Part 3
 // and 4 commands of the fee-for-service window that opened it.
-class frmNewSlashing : public ui::TaskWindow
+class frmNewSlashing : public ui::IDNumWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString IDNum MEMBER IDNum)
     Q_PROPERTY(QString PatientType MEMBER PatientType)
     Q_PROPERTY(QString CaseType MEMBER CaseType)
     Q_PROPERTY(QString MedType MEMBER MedType)
@@ -41,7 +40,7 @@ public:
     explicit frmNewSlashing(QWidget *parent = nullptr);
     ~frmNewSlashing() override;
 
-    QString IDNum, PatientType, CaseType, MedType;
+    QString PatientType, CaseType, MedType;
     bool NewCircularPatient = false;
     // The computation window that opened it; the window writes into no other.
     app::ComputationHost *Host = nullptr;
@@ -65,13 +64,11 @@ public:
     };
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool queryClose() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build();
-    deductions::NewSlashingDb &data();
     QString shownUser() const;
 
     void Form_Load();
@@ -106,12 +103,11 @@ private:
     QStatusBar *sbSlashing = nullptr;
     QLabel *sbPanel[3] = {};
 
-    std::unique_ptr<deductions::NewSlashingDb> m_db;
+    app::LazyData<deductions::NewSlashingDb> data;
     QString PostedBy;
     QString SlashedDateText;
     bool m_viewingOnly = false;
     bool IsSaved = true;
     bool ActivationPending = false;
-    bool m_loaded = false;
     bool m_closing = false;
 };

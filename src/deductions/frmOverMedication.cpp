@@ -62,23 +62,17 @@ db::Money proportionalAmount(const db::Money &amount, const db::Money &quantity,
 
 OverMedicationWindow::OverMedicationWindow(QWidget *parent, const QString &objectName,
                                            const QString &caption, bool withHmo)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
     , m_withHmo(withHmo)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
     setEnterMovesToNextField(false);
     build();
+    loadOnFirstShow(&OverMedicationWindow::Form_Load);
 }
 
 OverMedicationWindow::~OverMedicationWindow() = default;
-
-DeductionsDb &OverMedicationWindow::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<DeductionsDb>(app::Db());
-    return *m_db;
-}
 
 void OverMedicationWindow::build()
 {
@@ -120,16 +114,10 @@ void OverMedicationWindow::build()
     bind(txtEntry, &ui::CellEditor::Move, [this](int key) { editorMove(key); });
 }
 
-void OverMedicationWindow::showEvent(QShowEvent *event)
+void OverMedicationWindow::Form_Load()
 {
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    guard([this] {
-        loadHeader();
-        loadList();
-    });
+    loadHeader();
+    loadList();
 }
 
 void OverMedicationWindow::loadHeader()
@@ -137,22 +125,22 @@ void OverMedicationWindow::loadHeader()
     clsPatient *patient = app::State().patient;
     if (!patient)
         return;
-    if (db::isNumericIDNum(m_idNum)) {
+    if (db::isNumericIDNum(IDNum)) {
         clsAdmission &a = patient->Admission();
-        a.OpenAdmission(m_idNum);
+        a.OpenAdmission(IDNum);
         if (!a.Found)
             return;
         lblName->setText(fullName(a.Patient));
         if (a.AdmissionDate.date() > db::date::zeroDate())
             lblAdmDate->setText(QLatin1Char(' ') + db::text::mdy(a.AdmissionDate.date()));
-        const QString discharged = app::lookups::GetDischargeDate(m_idNum);
+        const QString discharged = app::lookups::GetDischargeDate(IDNum);
         if (!discharged.isEmpty())
             lblDcrDate->setText(QLatin1Char(' ') + discharged);
         lblIDNum->setText(QLatin1Char(' ') + a.IDNumber);
         return;
     }
     clsOutPatient &o = patient->OutPatient();
-    if (!o.OpenOutPatient(m_idNum))
+    if (!o.OpenOutPatient(IDNum))
         return;
     lblName->setText(fullName(o.Patient));
     lblIDNum->setText(o.IDNumber);
@@ -379,7 +367,7 @@ QString frmOverMedicationNew::categoryCode() const
 
 db::ResultSet frmOverMedicationNew::loadRows()
 {
-    return data().allowanceItems(admissionNumber(), UserID, categoryCode());
+    return data().allowanceItems(IDNum, UserID, categoryCode());
 }
 
 void frmOverMedicationNew::write(bool changedOnly)
@@ -396,7 +384,7 @@ void frmOverMedicationNew::write(bool changedOnly)
         rows.push_back({g.TextMatrix(r, ColItem), g.TextMatrix(r, ColRevenue), QString(),
                         cellNumber(r, ColQtyAllowed), cellNumber(r, ColAmountAllowed), false});
     }
-    data().writeUserAllowances(admissionNumber(), UserID, rows);
+    data().writeUserAllowances(IDNum, UserID, rows);
     setDirty(false);
     if (!changedOnly)
         accept();
@@ -427,7 +415,7 @@ frmOverMedication::frmOverMedication(QWidget *parent)
     });
 }
 
-db::ResultSet frmOverMedication::loadRows() { return data().allowanceItems(admissionNumber()); }
+db::ResultSet frmOverMedication::loadRows() { return data().allowanceItems(IDNum); }
 
 bool frmOverMedication::rowHidden(int row) const
 {
@@ -476,7 +464,7 @@ void frmOverMedication::write()
                         cellNumber(r, ColAmountAllowed),
                         g.TextMatrix(r, ColHmo) == QLatin1String("Y")});
     }
-    data().writeAllowances(admissionNumber(), rows);
+    data().writeAllowances(IDNum, rows);
     setDirty(false);
     accept();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "platform/db/Money.h"
 #include "platform/db/ResultSet.h"
 #include "platform/ui/TaskWindow.h"
 
 #include <QString>
-
-#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -31,7 +31,7 @@ db::Money proportionalAmount(const db::Money &amount, const db::Money &quantity,
 // allows and the amount that goes with it, in the claim's work rows. frmOverMedicationNew
 // works on one user's rows and lists one category at a time; frmOverMedication on every
 // user's rows of the opening department, with the HMO mark.
-class OverMedicationWindow : public ui::TaskWindow
+class OverMedicationWindow : public ui::IDNumWindow
 {
     Q_OBJECT
 public:
@@ -63,13 +63,11 @@ protected:
     OverMedicationWindow(QWidget *parent, const QString &objectName, const QString &caption,
                          bool withHmo);
 
-    void showEvent(QShowEvent *event) override;
+    void Form_Load();
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool queryClose() override;
 
-    DeductionsDb &data();
-    QString admissionNumber() const { return m_idNum; }
-    void setAdmissionNumber(const QString &idNum) { m_idNum = idNum; }
+    app::LazyData<DeductionsDb> data;
 
     // The rows of the list procedure; the window adds the row numbers.
     virtual db::ResultSet loadRows() = 0;
@@ -91,10 +89,6 @@ private:
     void editorEnter(int row, int col, const QString &text);
     void editorMove(int key);
     void recomputeRow(int row);
-
-    std::unique_ptr<DeductionsDb> m_db;
-    QString m_idNum;
-    bool m_loaded = false;
 };
 
 } // namespace deductions
@@ -104,12 +98,9 @@ class frmOverMedicationNew : public deductions::OverMedicationWindow
 {
     Q_OBJECT
     Q_PROPERTY(QString UserID MEMBER UserID)
-    Q_PROPERTY(QString IDNum READ idNum WRITE setIdNum)
 public:
     explicit frmOverMedicationNew(QWidget *parent = nullptr);
     QString UserID;
-    QString idNum() const { return admissionNumber(); }
-    void setIdNum(const QString &v) { setAdmissionNumber(v); }
 
     QRadioButton *optSearch[5] = {};
     QPushButton *cmdSave = nullptr;
@@ -127,12 +118,9 @@ class frmOverMedication : public deductions::OverMedicationWindow
 {
     Q_OBJECT
     Q_PROPERTY(QString Department MEMBER Department)
-    Q_PROPERTY(QString IDNum READ idNum WRITE setIdNum)
 public:
     explicit frmOverMedication(QWidget *parent = nullptr);
     QString Department;
-    QString idNum() const { return admissionNumber(); }
-    void setIdNum(const QString &v) { setAdmissionNumber(v); }
 
     // Space in the list or a double-click on the HM column.
     void toggleHmo(int row);

@@ -43,7 +43,6 @@ frmSlashing::frmSlashing(QWidget *parent)
     bind(cmdActivate, &QPushButton::clicked, &frmSlashing::cmdActivate_Click);
     bind(cmdUpdate, &QPushButton::clicked, &frmSlashing::cmdUpdate_Click);
     bind(cmdDx, &QPushButton::clicked, &frmSlashing::cmdDx_Click);
-    bind(cmdExit, &QPushButton::clicked, &frmSlashing::cmdExit_Click);
 }
 
 QString frmSlashing::shownUser() const { return m_viewing ? poster() : app::EmployeeCode(); }
@@ -213,15 +212,4 @@ void frmSlashing::cmdDx_Click()
     r.parent = this;
     r.set(QStringLiteral("IDNum"), IDNum);
     app::WindowDispatch::open(r);
-}
-
-void frmSlashing::cmdExit_Click()
-{
-    if (app::ComputationHost *host = callingWindow()) {
-        if (m_viewing)
-            deductions::lockCommands(*host);
-        else
-            deductions::writeTotalRow(*host);
-    }
-    accept();
 }

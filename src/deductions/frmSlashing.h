@@ -10,7 +10,6 @@
 class frmSlashing : public deductions::SlashingWindowBase
 {
     Q_OBJECT
-    Q_PROPERTY(QString IDNum MEMBER IDNum)
     Q_PROPERTY(QString CaseType MEMBER CaseType)
     Q_PROPERTY(QString MedType MEMBER MedType)
     Q_PROPERTY(QString PatientType MEMBER PatientType)
@@ -20,7 +19,7 @@ class frmSlashing : public deductions::SlashingWindowBase
 public:
     explicit frmSlashing(QWidget *parent = nullptr);
 
-    QString IDNum, CaseType, MedType, PatientType;
+    QString CaseType, MedType, PatientType;
     bool NewCircularPatient = false;
     app::ComputationHost *Host = nullptr;
 
@@ -38,14 +37,13 @@ protected:
 
 private:
     QString shownUser() const;
-    app::ComputationHost *callingWindow() const;
+    app::ComputationHost *callingWindow() const override;
     void loadItems();
     void showMarksOfShownUser();
 
     void cmdActivate_Click();
     void cmdUpdate_Click();
     void cmdDx_Click();
-    void cmdExit_Click();
 
     bool m_listed = false; // the last loading returned rows
 };

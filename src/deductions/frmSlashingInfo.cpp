@@ -37,7 +37,7 @@ QString nameOf(const clsPatientInfo &p)
 } // namespace
 
 frmSlashingInfo::frmSlashingInfo(QWidget *parent)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
 {
     setObjectName(QStringLiteral("frmSlashingInfo"));
     setWindowTitle(QStringLiteral("Pharmacy's Slashing "));
@@ -105,25 +105,10 @@ frmSlashingInfo::frmSlashingInfo(QWidget *parent)
 
     bind(cmdSlashing, &QPushButton::clicked, &frmSlashingInfo::cmdSlashing_Click);
     bind(cmdExit, &QPushButton::clicked, [this] { accept(); });
+    loadOnFirstShow(&frmSlashingInfo::Form_Load);
 }
 
 frmSlashingInfo::~frmSlashingInfo() = default;
-
-deductions::DeductionsDb &frmSlashingInfo::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<deductions::DeductionsDb>(app::Db());
-    return *m_db;
-}
-
-void frmSlashingInfo::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    guard([this] { Form_Load(); });
-}
 
 void frmSlashingInfo::Form_Load()
 {

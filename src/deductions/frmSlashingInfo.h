@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui/TaskWindow.h"
+#include "app/LazyData.h"
 
-#include <memory>
+#include "platform/ui/TaskWindow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,15 +18,12 @@ class DeductionsDb;
 // "Pharmacy's Slashing ": the pharmacy confirms an admission's case type and member type,
 // stores the case type, may clear its earlier slashing of the admission, and opens the
 // slashing window for the pharmacy as often as it likes.
-class frmSlashingInfo : public ui::TaskWindow
+class frmSlashingInfo : public ui::IDNumWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString IDNum MEMBER IDNum)
 public:
     explicit frmSlashingInfo(QWidget *parent = nullptr);
     ~frmSlashingInfo() override;
-
-    QString IDNum;
 
     void LoadInfo();
     void LoadCaseType();
@@ -42,14 +39,10 @@ public:
     QPushButton *cmdExit = nullptr;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    deductions::DeductionsDb &data();
     void Form_Load();
     QString caseLetter() const;
     void cmdSlashing_Click();
 
-    std::unique_ptr<deductions::DeductionsDb> m_db;
-    bool m_loaded = false;
+    app::LazyData<deductions::DeductionsDb> data;
 };

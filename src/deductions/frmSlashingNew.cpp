@@ -46,7 +46,6 @@ frmSlashingNew::frmSlashingNew(QWidget *parent)
     bind(cmdActivate, &QPushButton::clicked, &frmSlashingNew::cmdActivate_Click);
     bind(cmdUpdate, &QPushButton::clicked, &frmSlashingNew::cmdUpdate_Click);
     bind(cmdPrint, &QPushButton::clicked, &frmSlashingNew::cmdPrint_Click);
-    bind(cmdExit, &QPushButton::clicked, &frmSlashingNew::cmdExit_Click);
 }
 
 bool frmSlashingNew::pharmacy() const
@@ -252,15 +251,4 @@ void frmSlashingNew::cmdPrint_Click()
     r.parent = this;
     r.set(QStringLiteral("WhatReport"), 60).set(QStringLiteral("IDNum"), IDNum);
     app::WindowDispatch::open(r);
-}
-
-void frmSlashingNew::cmdExit_Click()
-{
-    if (app::ComputationHost *host = callingWindow()) {
-        if (m_viewing)
-            deductions::lockCommands(*host);
-        else
-            deductions::writeTotalRow(*host);
-    }
-    accept();
 }

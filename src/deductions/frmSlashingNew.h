@@ -11,7 +11,6 @@
 class frmSlashingNew : public deductions::SlashingWindowBase
 {
     Q_OBJECT
-    Q_PROPERTY(QString IDNum MEMBER IDNum)
     Q_PROPERTY(QString CaseType MEMBER CaseType)
     Q_PROPERTY(QString MedType MEMBER MedType)
     Q_PROPERTY(QString PatientType MEMBER PatientType)
@@ -22,7 +21,7 @@ class frmSlashingNew : public deductions::SlashingWindowBase
 public:
     explicit frmSlashingNew(QWidget *parent = nullptr);
 
-    QString IDNum, CaseType, MedType, PatientType, Department;
+    QString CaseType, MedType, PatientType, Department;
     bool Refreshed = false;
     bool NewCircularPatient = false;
     // The computation window that opened it (none for the pharmacy).
@@ -37,7 +36,7 @@ protected:
 
 private:
     bool pharmacy() const;
-    app::ComputationHost *callingWindow() const;
+    app::ComputationHost *callingWindow() const override;
     void loadItems();
     void reloadFromDump();
     void showMarksOfUser();
@@ -47,7 +46,6 @@ private:
     void cmdActivate_Click();
     void cmdUpdate_Click();
     void cmdPrint_Click();
-    void cmdExit_Click();
 
     // The rows as opened: what activation stores.
     db::ResultSet m_opened;

@@ -51,23 +51,17 @@ QString fullName(const clsPatientInfo &p)
 } // namespace
 
 frmVLDAAmountNew::frmVLDAAmountNew(QWidget *parent)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
 {
     setObjectName(QStringLiteral("frmVLDAAmountNew"));
     setWindowTitle(QStringLiteral("Distribution of VLDA Amount"));
     // Enter belongs to the amount box.
     setEnterMovesToNextField(false);
     build();
+    loadOnFirstShow(&frmVLDAAmountNew::Form_Load);
 }
 
 frmVLDAAmountNew::~frmVLDAAmountNew() = default;
-
-deductions::VldaAmountDb &frmVLDAAmountNew::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<deductions::VldaAmountDb>(app::Db());
-    return *m_db;
-}
 
 void frmVLDAAmountNew::build()
 {
@@ -152,7 +146,7 @@ void frmVLDAAmountNew::build()
 
     for (int i = 0; i < 4; ++i)
         bind(OptSearch[i], &QRadioButton::toggled, [this](bool checked) {
-            if (checked && m_loaded)
+            if (checked && isLoaded())
                 Reload();
         });
     bind(cmbSearch, &QComboBox::activated, [this] { Reload(); });
@@ -165,15 +159,6 @@ void frmVLDAAmountNew::build()
     bind(grdVLDAAmount, &ui::BoundGrid::Click, &frmVLDAAmountNew::grdVLDAAmount_EnterCell);
     bind(txtEntry, &ui::CellEditor::Enter, &frmVLDAAmountNew::txtEntry_Enter);
     bind(txtEntry, &ui::CellEditor::Move, &frmVLDAAmountNew::txtEntry_Move);
-}
-
-void frmVLDAAmountNew::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    guard([this] { Form_Load(); });
 }
 
 bool frmVLDAAmountNew::queryClose()

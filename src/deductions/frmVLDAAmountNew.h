@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "deductions/VldaDistribution.h"
 
 #include "platform/ui/TaskWindow.h"
-
-#include <memory>
 
 class QComboBox;
 class QGroupBox;
@@ -24,15 +24,12 @@ class VldaAmountDb;
 // "Distribution of VLDA Amount": spreads the insurer's amount of each charge category of a
 // saved computation over the category's items, lets the clerk correct single items, saves
 // them and prints Parts 3 and 4. Opened by the computation windows' Distribute command.
-class frmVLDAAmountNew : public ui::TaskWindow
+class frmVLDAAmountNew : public ui::IDNumWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString IDNum MEMBER IDNum)
 public:
     explicit frmVLDAAmountNew(QWidget *parent = nullptr);
     ~frmVLDAAmountNew() override;
-
-    QString IDNum;
 
     // Grid columns.
     enum Col {
@@ -51,12 +48,10 @@ public:
     };
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool queryClose() override;
 
 private:
     void build();
-    deductions::VldaAmountDb &data();
 
     void Form_Load();
     void Reload();
@@ -91,10 +86,9 @@ private:
     QPushButton *cmdDistribute = nullptr, *cmdSave = nullptr, *cmdPart34 = nullptr,
                 *cmdCancel = nullptr;
 
-    std::unique_ptr<deductions::VldaAmountDb> m_db;
+    app::LazyData<deductions::VldaAmountDb> data;
     deductions::vlda::Pools m_pools;     // what Distribute has left to hand out
     deductions::vlda::Pools m_poolTexts; // as read, for the figures
     bool m_poolsRead = false;
-    bool m_loaded = false;
     bool m_reloading = false;
 };

@@ -32,16 +32,10 @@ frmXML::frmXML(QWidget *parent)
     setWindowTitle(QStringLiteral("XML"));
     setEnterMovesToNextField(false);
     build();
+    loadOnFirstShow(&frmXML::Form_Load);
 }
 
 frmXML::~frmXML() = default;
-
-EClaimsDb &frmXML::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<EClaimsDb>(app::Db());
-    return *m_db;
-}
 
 void frmXML::build()
 {
@@ -98,15 +92,6 @@ void frmXML::build()
     bind(grdBatch, &ui::BoundGrid::Click, [this](int row) { grdBatch_Click(row); });
     bind(cmdGenerateXML, &QPushButton::clicked, &frmXML::GenerateXMLFile);
     bind(Command1, &QPushButton::clicked, [this] { accept(); });
-}
-
-void frmXML::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    guard([this] { Form_Load(); });
 }
 
 bool frmXML::dayIsValid() { return m_day.isValid(); }

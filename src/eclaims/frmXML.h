@@ -1,13 +1,13 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "eclaims/EClaimsDb.h"
 
 #include "platform/ui/TaskWindow.h"
 
 #include <QIcon>
 #include <QString>
-
-#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -47,8 +47,6 @@ public:
     bool isTicked(int row) const;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void build();
     void Form_Load();
@@ -66,13 +64,11 @@ private:
     QString memberTypeCode() const;
     bool dayIsValid();
 
-    EClaimsDb &data();
-    std::unique_ptr<EClaimsDb> m_db;
+    app::LazyData<EClaimsDb> data;
 
     int m_medicType = 0;
     QString m_transDate, m_transmittalNum, m_xmlNum;
     QDate m_day;
-    bool m_loaded = false;
     bool m_listed = false; // grdBatch holds transmittals (not the one blank row)
 
     QCheckBox *chkShowAll, *chkSelectAll;

@@ -76,13 +76,6 @@ AccountWindow::AccountWindow(const Kind &kind, QWidget *parent)
     });
 }
 
-FollowupDb &AccountWindow::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<FollowupDb>(app::Db());
-    return *m_db;
-}
-
 void AccountWindow::initGridAccount()
 {
     ui::BoundGrid &g = *grdAccount;
@@ -207,6 +200,7 @@ frmPatientAccount::frmPatientAccount(QWidget *parent)
         app::WindowDispatch::open(r);
     });
     bind(cmdExit, &QPushButton::clicked, [this] { reject(); });
+    loadOnFirstShow(&frmPatientAccount::Form_Load);
 }
 
 QString &frmPatientAccount::lastHospNum()
@@ -215,16 +209,10 @@ QString &frmPatientAccount::lastHospNum()
     return value;
 }
 
-void frmPatientAccount::showEvent(QShowEvent *event)
+void frmPatientAccount::Form_Load()
 {
-    AccountWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    guard([this] {
-        txtSearch->setText(lastHospNum());
-        loadAccount(lastHospNum());
-    });
+    txtSearch->setText(lastHospNum());
+    loadAccount(lastHospNum());
 }
 
 BENEVANT_WINDOW_OPENER("frmMemberAccount", app::propertyOpener<frmMemberAccount>());

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "followup/FollowupDb.h"
 
 #include "platform/ui/TaskWindow.h"
-
-#include <memory>
 
 class QComboBox;
 class QHBoxLayout;
@@ -53,8 +53,7 @@ protected:
     QHBoxLayout *m_buttons;
 
 private:
-    FollowupDb &data();
-    std::unique_ptr<FollowupDb> m_db;
+    app::LazyData<FollowupDb> data;
     ui::ListPager *m_searchPages;
 };
 
@@ -77,11 +76,10 @@ public:
     void setHospNum(const QString &v) { lastHospNum() = v; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void Form_Load();
 
 private:
     static QString &lastHospNum();
-    bool m_loaded = false;
     QPushButton *cmdPrint, *cmdExit;
 };
 

@@ -49,13 +49,6 @@ frmBatchUpdateDeniedClaims::frmBatchUpdateDeniedClaims(QWidget *parent)
 
 frmBatchUpdateDeniedClaims::~frmBatchUpdateDeniedClaims() = default;
 
-FollowupDb &frmBatchUpdateDeniedClaims::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<FollowupDb>(app::Db());
-    return *m_db;
-}
-
 void frmBatchUpdateDeniedClaims::build()
 {
     auto *root = new QVBoxLayout(this);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "followup/FollowupDb.h"
 
 #include "platform/ui/TaskWindow.h"
-
-#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -41,8 +41,7 @@ private:
     void cmdBatchUpdate_Click();
     void chkSelectAll_Click();
 
-    FollowupDb &data();
-    std::unique_ptr<FollowupDb> m_db;
+    app::LazyData<FollowupDb> data;
     QString m_strtype;
 
     QGroupBox *Frame1, *frmTotal;

@@ -47,16 +47,10 @@ frmCancellation::frmCancellation(QWidget *parent)
     setWindowTitle(QStringLiteral("CANCELLATION OF VALDUNIA"));
     setEnterMovesToNextField(false);
     build();
+    loadOnFirstShow(&frmCancellation::Form_Load);
 }
 
 frmCancellation::~frmCancellation() = default;
-
-FollowupDb &frmCancellation::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<FollowupDb>(app::Db());
-    return *m_db;
-}
 
 void frmCancellation::build()
 {
@@ -122,15 +116,6 @@ void frmCancellation::build()
     });
     bind(txtSearch, &QLineEdit::textChanged, &frmCancellation::txtSearch_Change);
     bind(cmdClose, &QPushButton::clicked, [this] { reject(); });
-}
-
-void frmCancellation::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    guard([this] { Form_Load(); });
 }
 
 bool frmCancellation::eventFilter(QObject *watched, QEvent *event)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "followup/FollowupDb.h"
 
 #include "platform/ui/TaskWindow.h"
-
-#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -28,7 +28,6 @@ public:
     ~frmCancellation() override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool queryClose() override;
 
@@ -43,9 +42,7 @@ private:
     void cmdOK_Click();
     void txtSearch_Change(const QString &text);
 
-    FollowupDb &data();
-    std::unique_ptr<FollowupDb> m_db;
-    bool m_loaded = false;
+    app::LazyData<FollowupDb> data;
 
     QComboBox *cmbSearch;
     QLineEdit *txtSearch, *txtRemarks;

@@ -35,21 +35,15 @@ QString nameOf(const clsPatientInfo &p)
 } // namespace
 
 frmDeferredClaims::frmDeferredClaims(QWidget *parent)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
 {
     setObjectName(QStringLiteral("frmDeferredClaims"));
     setWindowTitle(QStringLiteral("Returned to Hopital Claims"));
     build();
+    loadOnFirstShow(&frmDeferredClaims::Form_Load);
 }
 
 frmDeferredClaims::~frmDeferredClaims() = default;
-
-FollowupDb &frmDeferredClaims::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<FollowupDb>(app::Db());
-    return *m_db;
-}
 
 void frmDeferredClaims::build()
 {
@@ -102,15 +96,6 @@ void frmDeferredClaims::build()
     bind(cmdClose, &QPushButton::clicked, [this] { reject(); });
 }
 
-void frmDeferredClaims::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    guard([this] { Form_Load(); });
-}
-
 bool frmDeferredClaims::queryClose()
 {
     return !isDirty() ||
@@ -135,23 +120,23 @@ void frmDeferredClaims::LoadInfo()
     if (!patient)
         return;
     bool number = false;
-    m_idNum.trimmed().toLongLong(&number);
+    IDNum.trimmed().toLongLong(&number);
     if (number) {
         clsAdmission &a = patient->Admission();
-        a.OpenAdmission(m_idNum.trimmed());
+        a.OpenAdmission(IDNum.trimmed());
         if (!a.Found)
             return;
         lblName->setText(QStringLiteral(" ") + nameOf(a.Patient));
         if (a.AdmissionDate.date() > db::date::zeroDate())
             lblAdmDate->setText(QStringLiteral(" ") + db::text::mdy(a.AdmissionDate));
-        const QString discharged = app::lookups::GetDischargeDate(m_idNum);
+        const QString discharged = app::lookups::GetDischargeDate(IDNum);
         if (!discharged.isEmpty())
             lblDcrDate->setText(QStringLiteral(" ") + discharged);
         lblIDNum->setText(QStringLiteral(" ") + a.IDNumber);
         return;
     }
     clsOutPatient &o = patient->OutPatient();
-    if (!o.OpenOutPatient(m_idNum.trimmed()))
+    if (!o.OpenOutPatient(IDNum.trimmed()))
         return;
     lblName->setText(QStringLiteral(" ") + nameOf(o.Patient));
     lblIDNum->setText(o.IDNumber);
@@ -161,7 +146,7 @@ void frmDeferredClaims::LoadInfo()
 
 bool frmDeferredClaims::CheckRTH()
 {
-    const auto mark = data().returnMark(m_idNum);
+    const auto mark = data().returnMark(IDNum);
     if (!mark)
         return false;
     if (const auto d = db::date::fromMdy(mark->date.trimmed()))
@@ -173,13 +158,13 @@ bool frmDeferredClaims::CheckRTH()
 void frmDeferredClaims::UpdateRTH(bool mark)
 {
     if (app::Settings().isAllowUserVerification)
-        app::RequireSupervisor(QStringLiteral("Save - Deferred Claims"), m_idNum.trimmed(),
+        app::RequireSupervisor(QStringLiteral("Save - Deferred Claims"), IDNum.trimmed(),
                                app::SignIn::WhenVerificationOn, this);
     if (app::State().TransactionValidated) {
         if (mark)
-            data().setReturned(m_idNum, dtpRTH->date(), txtRTHRemarks->toPlainText());
+            data().setReturned(IDNum, dtpRTH->date(), txtRTHRemarks->toPlainText());
         else
-            data().clearReturned(m_idNum);
+            data().clearReturned(IDNum);
     }
     done(QDialog::Accepted);
 }

@@ -29,23 +29,17 @@ const QDate kEarliest(1995, 1, 1);
 } // namespace
 
 frmDenied::frmDenied(QWidget *parent)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
 {
     setObjectName(QStringLiteral("frmDenied"));
     setWindowTitle(QStringLiteral("Denied Claims"));
     // Enter moves on here, and checks the dates it leaves.
     setEnterMovesToNextField(false);
     build();
+    loadOnFirstShow(&frmDenied::Form_Load);
 }
 
 frmDenied::~frmDenied() = default;
-
-FollowupDb &frmDenied::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<FollowupDb>(app::Db());
-    return *m_db;
-}
 
 void frmDenied::build()
 {
@@ -148,15 +142,6 @@ void frmDenied::build()
     bind(cmdCancel, &QPushButton::clicked, [this] { reject(); });
 }
 
-void frmDenied::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    guard([this] { Form_Load(); });
-}
-
 bool frmDenied::queryClose()
 {
     return !isDirty() ||
@@ -169,7 +154,7 @@ QString frmDenied::admission() const { return lblPatInfo[1]->text().trimmed(); }
 void frmDenied::Form_Load()
 {
     lblPatInfo[0]->setText(m_patientName);
-    lblPatInfo[1]->setText(m_idNum);
+    lblPatInfo[1]->setText(IDNum);
     ClearAll();
     LoadInfo();
     setDirty(false);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "followup/FollowupDb.h"
 
 #include "platform/ui/TaskWindow.h"
-
-#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -16,17 +16,14 @@ namespace followup {
 
 // What became of a claim the insurer refused: the denial, the appeal, its outcome and the
 // return to the hospital, with the denial and returned-to-hospital letters.
-class frmDenied : public ui::TaskWindow
+class frmDenied : public ui::IDNumWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString IDNum READ IDNum WRITE setIDNum)
     Q_PROPERTY(QString PatientName READ PatientName WRITE setPatientName)
 public:
     explicit frmDenied(QWidget *parent = nullptr);
     ~frmDenied() override;
 
-    QString IDNum() const { return m_idNum; }
-    void setIDNum(const QString &v) { m_idNum = v; }
     QString PatientName() const { return m_patientName; }
     void setPatientName(const QString &v) { m_patientName = v; }
 
@@ -34,7 +31,6 @@ public:
     static QString emptyDate() { return QStringLiteral("  /  /    "); }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool queryClose() override;
 
 private:
@@ -47,10 +43,8 @@ private:
     void printLetter(bool rth);
     QString admission() const;
 
-    FollowupDb &data();
-    std::unique_ptr<FollowupDb> m_db;
-    QString m_idNum, m_patientName;
-    bool m_loaded = false;
+    app::LazyData<FollowupDb> data;
+    QString m_patientName;
 
     QLabel *lblPatInfo[2];
     QLineEdit *dtDenied, *dtAppeal, *dtApproved, *dtDeniedMan, *dtRTHDate;

@@ -167,6 +167,9 @@ frmForm1Entry::frmForm1Entry(QWidget *parent)
     bind(cmdClose, &QPushButton::clicked, [this] { close(); });
     bind(txtPatInfo[1], &QLineEdit::textChanged, &frmForm1Entry::LoadConsultationList);
     resize(1060, 690);
+    // Whatever the load left, the window opens with nothing to save.
+    cleanAfterLoad();
+    loadOnFirstShow(&frmForm1Entry::Form_Load);
 }
 
 frmForm1Entry::~frmForm1Entry() = default;
@@ -188,13 +191,6 @@ frmForm1Entry *frmForm1Entry::open(QWidget *parent)
 }
 
 frmForm1Entry *frmForm1Entry::current() { return s_instance; }
-
-followup::Form1Db &frmForm1Entry::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<followup::Form1Db>(app::Db());
-    return *m_db;
-}
 
 QWidget *frmForm1Entry::buildMemberPage()
 {
@@ -354,17 +350,6 @@ QWidget *frmForm1Entry::buildAccountPage()
     txtMemberNumber->installEventFilter(this);
     bind(cmdMemberNumber, &QPushButton::clicked, &frmForm1Entry::txtMemberNumber_Enter);
     return page;
-}
-
-void frmForm1Entry::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    // A failure while loading is shown; the window keeps what was loaded until then.
-    guard([this] { Form_Load(); });
-    setDirty(false);
 }
 
 void frmForm1Entry::Form_Load()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LazyData.h"
 // "VLDA Form 1": the member's claim form 1 of one admission, the member's confinements in
 // other hospitals, the patient's confinements here and the member's account. Modeless, one
 // instance (open() brings it to the front); loads from State().Form1IDNum / Form1LookupNum.
@@ -9,7 +10,6 @@
 #include <QPointer>
 
 #include <array>
-#include <memory>
 
 class QComboBox;
 class QDateEdit;
@@ -74,12 +74,10 @@ public:
     ui::CellEditor *txtEntry, *txtMBCondate;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool queryClose() override;
 
 private:
-    followup::Form1Db &data();
     QWidget *buildMemberPage();
     QWidget *buildOtherHospitalPage();
     QWidget *buildConsultationPage();
@@ -140,8 +138,7 @@ private:
     void SearchMemberAccount(const QString &memberNumber);
     void initGridMember();
 
-    std::unique_ptr<followup::Form1Db> m_db;
-    bool m_loaded = false;
+    app::LazyData<followup::Form1Db> data;
     std::array<bool, OtherCols> m_locked{};
     std::array<int, OtherCols> m_keyClass{};
 };

@@ -29,16 +29,10 @@ frmNearlyElapsedClaims::frmNearlyElapsedClaims(QWidget *parent)
     setWindowTitle(QStringLiteral("Nearly Elapsed Patient"));
     setEnterMovesToNextField(false);
     build();
+    loadOnFirstShow(&frmNearlyElapsedClaims::Form_Load);
 }
 
 frmNearlyElapsedClaims::~frmNearlyElapsedClaims() = default;
-
-FollowupDb &frmNearlyElapsedClaims::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<FollowupDb>(app::Db());
-    return *m_db;
-}
 
 void frmNearlyElapsedClaims::build()
 {
@@ -114,15 +108,6 @@ void frmNearlyElapsedClaims::build()
     bind(cmdPrintElapse, &QPushButton::clicked, [this] { openViewer(76, m_code, true); });
     for (QPushButton *b : {cmdExit, cmdClose})
         bind(b, &QPushButton::clicked, [this] { reject(); });
-}
-
-void frmNearlyElapsedClaims::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    guard([this] { Form_Load(); });
 }
 
 void frmNearlyElapsedClaims::Form_Load()

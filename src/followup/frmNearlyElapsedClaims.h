@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "followup/FollowupDb.h"
 
 #include "platform/ui/TaskWindow.h"
-
-#include <memory>
 
 class QComboBox;
 class QPushButton;
@@ -29,8 +29,6 @@ public:
     QString typeCode() const { return m_code; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void build();
     void Form_Load();
@@ -41,13 +39,11 @@ private:
     void cmdPart34_Click();
     void openViewer(int whatReport, const QString &strtype, bool withType);
 
-    FollowupDb &data();
-    std::unique_ptr<FollowupDb> m_db;
+    app::LazyData<FollowupDb> data;
     QString m_code;
     // The list, read a page at a time.
     ui::ListPager *m_pages = nullptr;
     void numberRows(int first, int last);
-    bool m_loaded = false;
     bool m_typed = false;
 
     QComboBox *cmbType;

@@ -49,25 +49,10 @@ frmStatusofClaims::frmStatusofClaims(QWidget *parent)
         app::WindowDispatch::open(r);
     });
     bind(cmdExit, &QPushButton::clicked, [this] { reject(); });
+    loadOnFirstShow(&frmStatusofClaims::Form_Load);
 }
 
 frmStatusofClaims::~frmStatusofClaims() = default;
-
-FollowupDb &frmStatusofClaims::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<FollowupDb>(app::Db());
-    return *m_db;
-}
-
-void frmStatusofClaims::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    guard([this] { Form_Load(); });
-}
 
 void frmStatusofClaims::Form_Load()
 {

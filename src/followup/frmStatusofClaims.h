@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "followup/FollowupDb.h"
 
 #include "platform/ui/TaskWindow.h"
-
-#include <memory>
 
 class QPushButton;
 
@@ -30,15 +30,11 @@ public:
     void setEndDate(const QString &v) { m_end = v; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void Form_Load();
 
-    FollowupDb &data();
-    std::unique_ptr<FollowupDb> m_db;
+    app::LazyData<FollowupDb> data;
     QString m_start, m_end;
-    bool m_loaded = false;
 
     ui::BoundGrid *grdClaimStatus;
     QPushButton *cmdPrint, *cmdExit;

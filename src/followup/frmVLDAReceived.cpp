@@ -25,21 +25,15 @@
 namespace followup {
 
 frmVLDAReceived::frmVLDAReceived(QWidget *parent)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
 {
     setObjectName(QStringLiteral("frmVLDAReceived"));
     setWindowTitle(QStringLiteral("VLDA RECEIVED"));
     build();
+    loadOnFirstShow(&frmVLDAReceived::Form_Load);
 }
 
 frmVLDAReceived::~frmVLDAReceived() = default;
-
-FollowupDb &frmVLDAReceived::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<FollowupDb>(app::Db());
-    return *m_db;
-}
 
 void frmVLDAReceived::build()
 {
@@ -116,19 +110,10 @@ bool frmVLDAReceived::queryClose()
                ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
 }
 
-void frmVLDAReceived::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    guard([this] { Form_Load(); });
-}
-
 void frmVLDAReceived::Form_Load()
 {
     if (clsBenevant *c = app::State().claims) {
-        QString id = m_idNum;
+        QString id = IDNum;
         if (c->Load(id)) {
             const clsMember &m = c->Member;
             // The discharge text may carry its time of day: the label shows the date.
@@ -145,7 +130,7 @@ void frmVLDAReceived::Form_Load()
         }
     }
     const QDate today = QDate::currentDate();
-    const ReceivedDates d = data().receivedDates(m_idNum);
+    const ReceivedDates d = data().receivedDates(IDNum);
     fraRefiled->setVisible(d.refiled);
     // A refiled claim shows both stored dates (today where none is); any other claim today's.
     dtpDateReceived->setDate(d.refiled ? d.received.value_or(today) : today);
@@ -156,11 +141,11 @@ void frmVLDAReceived::Form_Load()
 void frmVLDAReceived::cmdSave_Click()
 {
     if (app::Settings().isAllowUserVerification)
-        app::RequireSupervisor(QStringLiteral("Save VLDA Received"), m_idNum,
+        app::RequireSupervisor(QStringLiteral("Save VLDA Received"), IDNum,
                                app::SignIn::WhenVerificationOn, this);
     if (!app::State().TransactionValidated)
         return;
-    const ReceivedDates stored = data().receivedDates(m_idNum);
+    const ReceivedDates stored = data().receivedDates(IDNum);
     const bool refiled = stored.refiled;
     // The insurer receives only what a transmittal sent: a date for anything else asks first.
     if (stored.hasRow && !stored.transmitted &&
@@ -175,7 +160,7 @@ void frmVLDAReceived::cmdSave_Click()
             ui::Answer::No) != ui::Answer::Yes)
         return;
     const QDate shown = refiled ? dtpRefiledDateReceived->date() : dtpDateReceived->date();
-    data().setReceived({m_idNum}, QDateTime(shown, QTime(0, 0)));
+    data().setReceived({IDNum}, QDateTime(shown, QTime(0, 0)));
     setDirty(false);
 }
 

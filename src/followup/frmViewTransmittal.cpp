@@ -60,16 +60,10 @@ frmViewTransmittal::frmViewTransmittal(QWidget *parent)
     setObjectName(QStringLiteral("frmViewTransmittal"));
     setWindowTitle(QStringLiteral("Un/Transmitted Claims"));
     build();
+    loadOnFirstShow(&frmViewTransmittal::Form_Load);
 }
 
 frmViewTransmittal::~frmViewTransmittal() = default;
-
-FollowupDb &frmViewTransmittal::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<FollowupDb>(app::Db());
-    return *m_db;
-}
 
 void frmViewTransmittal::build()
 {
@@ -199,15 +193,6 @@ bool frmViewTransmittal::queryClose()
     return !isDirty() ||
            ask(QStringLiteral("Close without saving the changes?"), QStringLiteral("MESSAGE"),
                ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
-}
-
-void frmViewTransmittal::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    guard([this] { Form_Load(); });
 }
 
 QString frmViewTransmittal::typeCode(const QComboBox *box) const

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "followup/FollowupDb.h"
 
 #include "platform/ui/TaskWindow.h"
-
-#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -36,7 +36,6 @@ public:
     static QColor tickedColour() { return QColor(247, 216, 157); }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool queryClose() override;
 
 private:
@@ -59,10 +58,8 @@ private:
     void cmdSave_Click();
     QString typeCode(const QComboBox *box) const;
 
-    FollowupDb &data();
-    std::unique_ptr<FollowupDb> m_db;
+    app::LazyData<FollowupDb> data;
     QString m_viewType;
-    bool m_loaded = false;
 
     QTabWidget *tabTransmittal;
     ui::BoundGrid *grdTransmit, *grdUntransmit, *grdVLDAReceived;

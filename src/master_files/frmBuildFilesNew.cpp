@@ -113,6 +113,7 @@ frmBuildFilesNew::frmBuildFilesNew(Variant variant, QWidget *parent)
     setWindowTitle(QStringLiteral("Benevant Build File Maintenance"));
     setEnterMovesToNextField(false);
     build();
+    loadOnFirstShow(&frmBuildFilesNew::Form_Load);
 }
 
 void frmBuildFilesNew::build()
@@ -175,17 +176,11 @@ void frmBuildFilesNew::build()
     bind(chkAutoLoad, &QCheckBox::toggled, &frmBuildFilesNew::autoLoadToggled);
 }
 
-void frmBuildFilesNew::showEvent(QShowEvent *event)
+void frmBuildFilesNew::Form_Load()
 {
-    ui::TaskWindow::showEvent(event);
-    if (m_opened)
-        return;
-    m_opened = true;
-    guard([this] {
-        sstabBF->setCurrentIndex(0);
-        LoadList(0);
-        chkAutoLoad->setChecked(true);
-    });
+    sstabBF->setCurrentIndex(0);
+    LoadList(0);
+    chkAutoLoad->setChecked(true);
 }
 
 void frmBuildFilesNew::LoadList(int tab)

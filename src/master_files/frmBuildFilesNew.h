@@ -39,12 +39,11 @@ public:
     void LoadList(int tab);
 
 protected:
+    void Form_Load();
     // The older window: last column "NC", only categories A to C, coverage clicks keep the
     // category marks, and for one hospital the other revenue's compensable flag.
     enum class Variant { New, Old };
     frmBuildFilesNew(Variant variant, QWidget *parent);
-
-    void showEvent(QShowEvent *event) override;
 
 private:
     void build();
@@ -61,7 +60,6 @@ private:
     bool compensableFlagShown(int tab) const;
 
     Variant m_variant;
-    bool m_opened = false;
     bool m_revenueChecked = false; // the older window's revenue check
 };
 

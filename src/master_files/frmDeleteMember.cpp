@@ -21,7 +21,6 @@ namespace master_files {
 
 frmDeleteMember::frmDeleteMember(QWidget *parent)
     : ui::TaskWindow(parent)
-    , m_db(std::make_unique<MasterFilesDb>(app::Db()))
 {
     setObjectName(QStringLiteral("frmDeleteMember"));
     auto *root = new QVBoxLayout(this);
@@ -54,18 +53,10 @@ frmDeleteMember::frmDeleteMember(QWidget *parent)
     bind(txtSearch, &QLineEdit::textChanged, &frmDeleteMember::txtSearch_Change);
     bind(cmdDelete, &QPushButton::clicked, &frmDeleteMember::cmdDelete_Click);
     bind(cmdClose, &QPushButton::clicked, [this] { reject(); });
+    loadOnFirstShow(&frmDeleteMember::Form_Load);
 }
 
 frmDeleteMember::~frmDeleteMember() = default;
-
-void frmDeleteMember::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    Form_Load();
-}
 
 void frmDeleteMember::Form_Load()
 {
@@ -110,8 +101,9 @@ void frmDeleteMember::txtSearch_Change()
     // failed read leaves the list shown before.
     if (!text.isEmpty())
         showHeadings();
-    const bool found = m_pager->start(
-        [this, text](int offset, int count) { return m_db->list(m_members, text, offset, count); });
+    const bool found = m_pager->start([this, text](int offset, int count) {
+        return data().list(m_members, text, offset, count);
+    });
     if (found) {
         flexMSHList->setRow(1);
     } else {
@@ -140,7 +132,7 @@ void frmDeleteMember::cmdDelete_Click()
                       : QStringLiteral("Are you sure you want to delete this employer?"),
             QStringLiteral("WARNING"), ui::Buttons::YesNo, ui::Icon::Critical) != ui::Answer::Yes)
         return;
-    switch (m_db->remove(m_members, number)) {
+    switch (data().remove(m_members, number)) {
     case DeleteOutcome::NamedByClaims:
         tell(m_members ? QStringLiteral("This member is named by claims and cannot be deleted.")
                        : QStringLiteral("This employer is named by claims and cannot be deleted."),

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "master_files/MasterFilesDb.h"
 
 #include "platform/ui/TaskWindow.h"
-
-#include <memory>
 
 class QGroupBox;
 class QLineEdit;
@@ -36,7 +36,6 @@ public:
     QPushButton *cmdDelete, *cmdClose;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -45,10 +44,9 @@ private:
     void cmdDelete_Click();
     void showHeadings();
 
-    std::unique_ptr<MasterFilesDb> m_db;
+    app::LazyData<MasterFilesDb> data;
     ui::ListPager *m_pager;
     bool m_members = true;
-    bool m_loaded = false;
 };
 
 } // namespace master_files

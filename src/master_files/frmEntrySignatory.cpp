@@ -16,7 +16,6 @@ namespace master_files {
 
 frmEntrySignatory::frmEntrySignatory(QWidget *parent)
     : ui::TaskWindow(parent)
-    , m_db(std::make_unique<MasterFilesDb>(app::Db()))
 {
     setObjectName(QStringLiteral("frmEntrySignatory"));
     auto *root = new QVBoxLayout(this);
@@ -50,18 +49,10 @@ frmEntrySignatory::frmEntrySignatory(QWidget *parent)
     bind(cmdSave, &QPushButton::clicked, &frmEntrySignatory::cmdSave_Click);
     bind(cmdClose, &QPushButton::clicked, [this] { reject(); });
     markDirtyOnChange({txtSignatory[0], txtSignatory[1], chekStatus, chkTransmittalSig});
+    loadOnFirstShow(&frmEntrySignatory::Form_Load);
 }
 
 frmEntrySignatory::~frmEntrySignatory() = default;
-
-void frmEntrySignatory::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    Form_Load();
-}
 
 void frmEntrySignatory::Form_Load()
 {
@@ -98,15 +89,15 @@ void frmEntrySignatory::cmdSave_Click()
         return;
     }
     const bool adding = txtSignatory[2]->text() == QLatin1String("NEW");
-    const int next = adding ? m_db->nextSignatoryCode() : m_code;
+    const int next = adding ? data().nextSignatoryCode() : m_code;
     if (!app::RequireSupervisor(QStringLiteral("Save Signatory"), QString(),
                                 app::SignIn::WhenVerificationOn, this))
         return;
     if (adding)
-        m_code = m_db->addSignatory(name, capacity, next, chkTransmittalSig->isChecked());
+        m_code = data().addSignatory(name, capacity, next, chkTransmittalSig->isChecked());
     else
-        m_db->editSignatory(name, capacity, m_code, chekStatus->isChecked(),
-                            chkTransmittalSig->isChecked());
+        data().editSignatory(name, capacity, m_code, chekStatus->isChecked(),
+                             chkTransmittalSig->isChecked());
     m_updated = true;
     setDirty(false);
     accept();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "master_files/MasterFilesDb.h"
 
 #include "platform/ui/TaskWindow.h"
-
-#include <memory>
 
 class QCheckBox;
 class QLineEdit;
@@ -46,18 +46,17 @@ public:
     QPushButton *cmdSave, *cmdClose;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool queryClose() override;
 
 private:
     void Form_Load();
     void cmdSave_Click();
 
-    std::unique_ptr<MasterFilesDb> m_db;
+    app::LazyData<MasterFilesDb> data;
     int m_mode = 1;
     QString m_name, m_capacity;
     int m_code = 0;
-    bool m_active = false, m_transmittal = false, m_updated = false, m_loaded = false;
+    bool m_active = false, m_transmittal = false, m_updated = false;
 };
 
 } // namespace master_files

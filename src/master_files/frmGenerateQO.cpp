@@ -21,7 +21,6 @@ namespace master_files {
 
 frmGenerateQO::frmGenerateQO(QWidget *parent)
     : ui::TaskWindow(parent)
-    , m_db(std::make_unique<MasterFilesDb>(app::Db()))
 {
     setObjectName(QStringLiteral("frmGenerateQO"));
     setWindowTitle(QStringLiteral("Form1"));
@@ -80,7 +79,7 @@ void frmGenerateQO::cmdGenerate_Click()
     try {
         ui::BusyCursor busy;
         // The bar follows the months.
-        m_db->generateQualityObjective(
+        data().generateQualityObjective(
             months, [this, n = int(months.size())](int done) { pb1->setValue(done * 10000 / n); });
         pb1->setValue(10000);
     } catch (const db::DbError &e) {

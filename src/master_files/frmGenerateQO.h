@@ -1,13 +1,13 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "master_files/MasterFilesDb.h"
 
 #include "platform/ui/TaskWindow.h"
 
 #include <QDate>
 #include <QVector>
-
-#include <memory>
 
 class QDateEdit;
 class QGroupBox;
@@ -37,7 +37,7 @@ private:
     void cmdGenerate_Click();
     void cmdPrint_Click();
 
-    std::unique_ptr<MasterFilesDb> m_db;
+    app::LazyData<MasterFilesDb> data;
 };
 
 } // namespace master_files

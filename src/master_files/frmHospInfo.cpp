@@ -65,11 +65,13 @@ int leadingWhole(const QString &text)
 
 frmHospInfo::frmHospInfo(QWidget *parent)
     : ui::TaskWindow(parent)
-    , m_db(std::make_unique<MasterFilesDb>(app::Db()))
 {
     setObjectName(QStringLiteral("frmHospInfo"));
     setWindowTitle(QStringLiteral("Hospital Info"));
     build();
+    // Whatever the load left, the window opens with nothing to save.
+    cleanAfterLoad();
+    loadOnFirstShow(&frmHospInfo::Form_Load);
 }
 
 frmHospInfo::~frmHospInfo() = default;
@@ -252,16 +254,6 @@ app::ListPatients &frmHospInfo::packages()
     return *m_packages;
 }
 
-void frmHospInfo::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    guard([this] { Form_Load(); });
-    setDirty(false);
-}
-
 void frmHospInfo::Form_Load()
 {
     if (const clsBenevant *c = app::State().claims) {
@@ -271,7 +263,7 @@ void frmHospInfo::Form_Load()
         for (int i = 0; i < 5; ++i)
             txtHospInfo[i]->setText(header[i]);
     }
-    if (const auto h = m_db->hospital()) {
+    if (const auto h = data().hospital()) {
         txtHospInfo[5]->setText(h->pcf);
         txtHospInfo[6]->setText(h->accountNum);
         txtHospInfo[9]->setText(h->packageId);
@@ -389,7 +381,7 @@ void frmHospInfo::cmdSave_Click()
     u.phase1_2 = chkPhase1[1]->isChecked();
     u.reportDescription = chkReportDescription->isChecked();
     u.mssd = txtHospInfo[12]->text();
-    m_db->updateHospital(u);
+    data().updateHospital(u);
 
     // The running program's copies, as typed (the record keeps backquotes).
     if (clsBenevant *c = app::State().claims) {

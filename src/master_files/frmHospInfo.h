@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "master_files/AccountSearch.h"
 #include "master_files/MasterFilesDb.h"
 
@@ -39,7 +41,6 @@ public:
     QLineEdit *txtHospInfo[13];
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool queryClose() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -57,11 +58,10 @@ private:
     void cmdSave_Click();
     app::ListPatients &packages();
 
-    std::unique_ptr<MasterFilesDb> m_db;
+    app::LazyData<MasterFilesDb> data;
     std::unique_ptr<app::ListPatients> m_packages;
     AccountSearch m_accounts;
     bool m_searchRequested = false;
-    bool m_loaded = false;
     ui::AmountEdit *m_pcf = nullptr; // txtHospInfo[5]
 
     QWidget *upBeds;

@@ -14,8 +14,7 @@
 namespace master_files {
 
 frmMedSOAFooter::frmMedSOAFooter(QWidget *parent)
-    : ui::TaskWindow(parent)
-    , m_db(std::make_unique<MasterFilesDb>(app::Db()))
+    : ui::IDNumWindow(parent)
 {
     setObjectName(QStringLiteral("frmMedSOAFooter"));
     setWindowTitle(QStringLiteral("Foot Notes"));
@@ -36,26 +35,21 @@ frmMedSOAFooter::frmMedSOAFooter(QWidget *parent)
     resize(460, 220);
     bind(cmdOK, &QPushButton::clicked, &frmMedSOAFooter::cmdOK_Click);
     markDirtyOnChange({txtFootNotes});
+    loadOnFirstShow(&frmMedSOAFooter::Form_Load);
 }
 
 frmMedSOAFooter::~frmMedSOAFooter() = default;
 
-void frmMedSOAFooter::showEvent(QShowEvent *event)
+void frmMedSOAFooter::Form_Load()
 {
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    guard([this] {
-        GetLastRemarks(m_idNum);
-        txtFootNotes->setPlainText(m_footer);
-        setDirty(false);
-    });
+    GetLastRemarks(IDNum);
+    txtFootNotes->setPlainText(m_footer);
+    setDirty(false);
 }
 
 void frmMedSOAFooter::GetLastRemarks(const QString &idNum)
 {
-    if (const auto stored = m_db->soaFooter(idNum))
+    if (const auto stored = data().soaFooter(idNum))
         m_footer = *stored;
 }
 
@@ -69,7 +63,7 @@ bool frmMedSOAFooter::queryClose()
 void frmMedSOAFooter::cmdOK_Click()
 {
     const QString text = txtFootNotes->toPlainText();
-    m_db->setSoaFooter(m_idNum, text);
+    data().setSoaFooter(IDNum, text);
     m_footer = text;
     setDirty(false);
     accept();

@@ -50,7 +50,6 @@ const Kind kKinds[] = {{"ALL ITEMS MARKED FOR PURGING", 5},
 
 frmPurging::frmPurging(QWidget *parent)
     : ui::TaskWindow(parent)
-    , m_db(std::make_unique<MasterFilesDb>(app::Db()))
 {
     setObjectName(QStringLiteral("frmPurging"));
     setWindowTitle(QStringLiteral("Purging"));
@@ -104,18 +103,10 @@ frmPurging::frmPurging(QWidget *parent)
     bind(cmdReport, &QPushButton::clicked, &frmPurging::cmdReport_Click);
     bind(cmdClose, &QPushButton::clicked, [this] { reject(); });
     bind(gridPurging, &ui::BoundGrid::DblClick, &frmPurging::cmdTag_Click);
+    loadOnFirstShow(&frmPurging::Form_Load);
 }
 
 frmPurging::~frmPurging() = default;
-
-void frmPurging::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    guard([this] { Form_Load(); });
-}
 
 bool frmPurging::eventFilter(QObject *watched, QEvent *event)
 {
@@ -146,7 +137,7 @@ void frmPurging::Form_Load()
         d->setDate(today);
     }
     layHeaders();
-    cmdReport->setVisible(employeeCode() == m_db->purgeReportEmployeeCode());
+    cmdReport->setVisible(employeeCode() == data().purgeReportEmployeeCode());
 }
 
 void frmPurging::layHeaders()
@@ -168,8 +159,8 @@ void frmPurging::cmdSearch_Click()
     m_purgeType = cmbPurging->currentData().toInt();
     ui::BusyCursor busy;
     const db::ResultSet rows =
-        m_db->purgeList(db::date::toMdy(DTstart->date()), db::date::toMdy(DTend->date()),
-                        m_purgeType, txtName->text());
+        data().purgeList(db::date::toMdy(DTstart->date()), db::date::toMdy(DTend->date()),
+                         m_purgeType, txtName->text());
     if (rows.isEmpty()) {
         gridPurging->Clear();
         layHeaders();
@@ -197,7 +188,7 @@ void frmPurging::cmdTag_Click()
         return;
     }
     const bool tag = cell(row, Marked).trimmed().isEmpty();
-    m_db->tagForPurging(cell(row, AdmNum), tag, employeeCode());
+    data().tagForPurging(cell(row, AdmNum), tag, employeeCode());
     gridPurging->setTextMatrix(row, Marked, tag ? QStringLiteral("*") : QString());
 }
 
@@ -217,7 +208,7 @@ void frmPurging::cmdDelete_Click()
         return;
     }
     const QString name = cell(row, FullName);
-    if (m_db->purge(cell(row, AdmNum), employeeCode()) == PurgeOutcome::Purged)
+    if (data().purge(cell(row, AdmNum), employeeCode()) == PurgeOutcome::Purged)
         tell(name + QStringLiteral(" was successfully deleted"), QString(), ui::Icon::Information);
     else
         tell(name + QStringLiteral(" is no longer tagged for purging and was not deleted."),
@@ -243,7 +234,7 @@ void frmPurging::cmdDeleteAll_Click()
             if (cell(row, Marked) != QLatin1String("*"))
                 continue;
             // Each claim its own transaction: those purged before a failure stay purged.
-            if (m_db->purge(cell(row, AdmNum), employeeCode()) == PurgeOutcome::Purged)
+            if (data().purge(cell(row, AdmNum), employeeCode()) == PurgeOutcome::Purged)
                 ++count;
             else
                 left << cell(row, AdmNum);

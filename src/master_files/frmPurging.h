@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "master_files/MasterFilesDb.h"
 
 #include "platform/ui/TaskWindow.h"
-
-#include <memory>
 
 class QComboBox;
 class QDateEdit;
@@ -38,7 +38,6 @@ public:
     QPushButton *cmdSearch, *cmdTag, *cmdDelete, *cmdDeleteAll, *cmdReport, *cmdClose;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -52,9 +51,8 @@ private:
     QString cell(int row, int col) const;
     QString employeeCode() const;
 
-    std::unique_ptr<MasterFilesDb> m_db;
+    app::LazyData<MasterFilesDb> data;
     int m_purgeType = 5;
-    bool m_loaded = false;
 };
 
 } // namespace master_files

@@ -26,14 +26,16 @@
 namespace master_files {
 
 frmReason::frmReason(QWidget *parent)
-    : ui::TaskWindow(parent)
-    , m_db(std::make_unique<MasterFilesDb>(app::Db()))
+    : ui::IDNumWindow(parent)
 {
     setObjectName(QStringLiteral("frmReason"));
     setWindowTitle(QStringLiteral("@@@@ REASON FOR UNDERPAYMENT @@@@"));
     // Enter starts a new line of the letter.
     setEnterMovesToNextField(false);
     build();
+    // Whatever the load left, the window opens with nothing to save.
+    cleanAfterLoad();
+    loadOnFirstShow(&frmReason::Form_Load);
 }
 
 frmReason::~frmReason() = default;
@@ -122,16 +124,6 @@ void frmReason::build()
     markDirtyOnChange({magText});
 }
 
-void frmReason::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    guard([this] { Form_Load(); });
-    setDirty(false);
-}
-
 bool frmReason::queryClose()
 {
     return !isDirty() ||
@@ -142,7 +134,7 @@ bool frmReason::queryClose()
 void frmReason::Form_Load()
 {
     if (clsBenevant *c = app::State().claims) {
-        QString id = m_idNum;
+        QString id = IDNum;
         if (c->Load(id)) {
             const clsMember &m = c->Member;
             const QString values[6] = {
@@ -179,7 +171,7 @@ void frmReason::LoadList()
     for (int i = 0; i < 3; ++i)
         setDetail(i, QString());
     clsBenevant *c = app::State().claims;
-    QString id = m_idNum;
+    QString id = IDNum;
     if (!c || !c->Load(id))
         return;
     // The claim's own figures, as its payment list shows them.
@@ -202,7 +194,7 @@ void frmReason::LoadList()
 
 void frmReason::LoadCombo()
 {
-    const db::ResultSet rows = m_db->letterFormats();
+    const db::ResultSet rows = data().letterFormats();
     const QSignalBlocker block(cboFormat);
     cboFormat->clear();
     for (const auto &r : rows.rows())
@@ -223,13 +215,13 @@ void frmReason::LoadDefaultDocument()
     const QString code = formatCode();
     if (code.isEmpty())
         return;
-    if (const auto text = m_db->formatText(code))
+    if (const auto text = data().formatText(code))
         magText->setPlainText(*text);
 }
 
 bool frmReason::LoadSavedDocument()
 {
-    const auto saved = m_db->savedLetter(m_idNum);
+    const auto saved = data().savedLetter(IDNum);
     if (!saved)
         return false;
     magText->setPlainText(*saved);
@@ -240,8 +232,7 @@ void frmReason::cmdNew_Click()
 {
     const auto &login = app::State().login;
     try {
-        m_db->saveLetter(m_idNum, magText->toPlainText(),
-                         login ? login->EmployeeCode() : QString());
+        data().saveLetter(IDNum, magText->toPlainText(), login ? login->EmployeeCode() : QString());
     } catch (const db::DbError &e) {
         tell(QStringLiteral("The letter was not saved, so it is not printed: ") + ui::errorText(e),
              QStringLiteral("Message"), ui::Icon::Critical);
@@ -251,14 +242,14 @@ void frmReason::cmdNew_Click()
     app::WindowRequest r;
     r.window = QStringLiteral("frmView");
     r.parent = this;
-    r.set(QStringLiteral("WhatReport"), 23).set(QStringLiteral("IDNum"), m_idNum);
+    r.set(QStringLiteral("WhatReport"), 23).set(QStringLiteral("IDNum"), IDNum);
     app::WindowDispatch::open(r);
 }
 
 void frmReason::cmdNewFormat_Click()
 {
     try {
-        m_db->saveFormatText(formatCode(), magText->toPlainText());
+        data().saveFormatText(formatCode(), magText->toPlainText());
     } catch (const db::DbError &e) {
         tell(QStringLiteral("error : ") + ui::errorText(e), QStringLiteral("Message"),
              ui::Icon::Critical);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "master_files/MasterFilesDb.h"
 
 #include "platform/ui/TaskWindow.h"
-
-#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -17,16 +17,12 @@ namespace master_files {
 // The letter that tells the insurer why it paid less (or more) than the hospital claimed for
 // one confinement: the claim's amounts and status, the letter formats, one letter per claim,
 // printed as report 23.
-class frmReason : public ui::TaskWindow
+class frmReason : public ui::IDNumWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString IDNum READ IDNum WRITE setIDNum)
 public:
     explicit frmReason(QWidget *parent = nullptr);
     ~frmReason() override;
-
-    QString IDNum() const { return m_idNum; }
-    void setIDNum(const QString &v) { m_idNum = v; }
 
     QLabel *lblPatInfo[6];
     QLabel *lblDetails[3];
@@ -38,7 +34,6 @@ public:
     QPushButton *cmdNew, *cmdClose;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool queryClose() override;
 
 private:
@@ -53,9 +48,7 @@ private:
     void cmdNewFormat_Click();
     QString formatCode() const;
 
-    std::unique_ptr<MasterFilesDb> m_db;
-    QString m_idNum;
-    bool m_loaded = false;
+    app::LazyData<MasterFilesDb> data;
 };
 
 } // namespace master_files

@@ -25,7 +25,6 @@ enum Column { Name = 0, Capacity = 1, Status = 2, Code = 3, Transmittal = 4 };
 
 frmSignatory::frmSignatory(QWidget *parent)
     : ui::TaskWindow(parent)
-    , m_db(std::make_unique<MasterFilesDb>(app::Db()))
 {
     setObjectName(QStringLiteral("frmSignatory"));
     setWindowTitle(QStringLiteral("Signatory BuildFile"));
@@ -54,18 +53,10 @@ frmSignatory::frmSignatory(QWidget *parent)
         if (col == Status)
             activate();
     });
+    loadOnFirstShow(&frmSignatory::SignatoryList);
 }
 
 frmSignatory::~frmSignatory() = default;
-
-void frmSignatory::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    guard([this] { SignatoryList(); });
-}
 
 bool frmSignatory::eventFilter(QObject *watched, QEvent *event)
 {
@@ -83,7 +74,7 @@ void frmSignatory::SignatoryList()
     flexMSHList->setFormatString(
         QStringLiteral("Name |<Official Capacity |< Status |<Code  |<TransSig"));
     flexMSHList->setRows(2);
-    const db::ResultSet rows = m_db->signatories();
+    const db::ResultSet rows = data().signatories();
     if (!rows.isEmpty())
         flexMSHList->setResultSet(rows);
     flexMSHList->setFormatString(
@@ -107,7 +98,7 @@ void frmSignatory::activate()
     const QString code = cell(Code).trimmed();
     if (code.isEmpty())
         return;
-    m_db->activateSignatory(code);
+    data().activateSignatory(code);
     if (clsBenevant *c = app::State().claims) {
         c->Signatory.SignatoryName = cell(Name).trimmed();
         c->Signatory.OfficialCapacity = cell(Capacity).trimmed();
@@ -151,7 +142,7 @@ void frmSignatory::cmdDelete_Click()
     if (ask(QStringLiteral("Are you sure to delete?"), QString(), ui::Buttons::YesNo,
             ui::Icon::Question) != ui::Answer::Yes)
         return;
-    m_db->deleteSignatory(code);
+    data().deleteSignatory(code);
     SignatoryList();
 }
 

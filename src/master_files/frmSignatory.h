@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "master_files/MasterFilesDb.h"
 
 #include "platform/ui/TaskWindow.h"
-
-#include <memory>
 
 class QPushButton;
 
@@ -27,7 +27,6 @@ public:
     QPushButton *cmdAdd, *cdmEdit, *cmdDelete, *Command1;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -38,8 +37,7 @@ private:
     void cmdDelete_Click();
     QString cell(int col) const;
 
-    std::unique_ptr<MasterFilesDb> m_db;
-    bool m_loaded = false;
+    app::LazyData<MasterFilesDb> data;
 };
 
 } // namespace master_files

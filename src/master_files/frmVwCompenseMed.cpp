@@ -17,7 +17,6 @@ namespace master_files {
 
 frmVwCompenseMed::frmVwCompenseMed(QWidget *parent)
     : ui::TaskWindow(parent)
-    , m_db(std::make_unique<MasterFilesDb>(app::Db()))
 {
     setObjectName(QStringLiteral("frmVwCompenseMed"));
     setWindowTitle(QStringLiteral("View Compensable Medicine"));
@@ -44,22 +43,14 @@ frmVwCompenseMed::frmVwCompenseMed(QWidget *parent)
     bind(txtSearch, &QLineEdit::textChanged, &frmVwCompenseMed::search);
     bind(cmdSearch, &QPushButton::clicked, &frmVwCompenseMed::search);
     bind(cmdExit, &QPushButton::clicked, [this] { reject(); });
+    loadOnFirstShow(&frmVwCompenseMed::Form_Load);
 }
 
 frmVwCompenseMed::~frmVwCompenseMed() = default;
 
-void frmVwCompenseMed::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    guard([this] { Form_Load(); });
-}
-
 void frmVwCompenseMed::Form_Load()
 {
-    const db::ResultSet rows = m_db->compensableMedicines();
+    const db::ResultSet rows = data().compensableMedicines();
     if (!rows.isEmpty()) {
         grdCompenseMed->setEnabled(true);
         grdCompenseMed->setResultSet(app::withLeadingColumn(rows));

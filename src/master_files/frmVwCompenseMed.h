@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "master_files/MasterFilesDb.h"
 
 #include "platform/ui/TaskWindow.h"
-
-#include <memory>
 
 class QLineEdit;
 class QPushButton;
@@ -29,15 +29,12 @@ public:
     ui::BoundGrid *grdCompenseMed;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void Form_Load();
     void Grid_Initialization();
     void search();
 
-    std::unique_ptr<MasterFilesDb> m_db;
-    bool m_loaded = false;
+    app::LazyData<MasterFilesDb> data;
 };
 
 } // namespace master_files

@@ -8,6 +8,7 @@
 #include "platform/db/Text.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/CellEditor.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 
 #include <QDateEdit>
@@ -38,16 +39,10 @@ frmDoctorListPatient::frmDoctorListPatient(QWidget *parent)
     setWindowTitle(QStringLiteral("Doctors List"));
     setEnterMovesToNextField(false);
     build();
+    loadOnFirstShow(&frmDoctorListPatient::Form_Load);
 }
 
 frmDoctorListPatient::~frmDoctorListPatient() = default;
-
-PaymentsDb &frmDoctorListPatient::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<PaymentsDb>(app::Db());
-    return *m_db;
-}
 
 void frmDoctorListPatient::build()
 {
@@ -67,9 +62,7 @@ void frmDoctorListPatient::build()
     auto *frame = new QVBoxLayout(fraDoctors);
     auto *dateRow = new QHBoxLayout;
     dateRow->addWidget(new QLabel(QStringLiteral("Date Paid:"), fraDoctors));
-    dtdate = ui::named<QDateEdit>(fraDoctors, QStringLiteral("dtdate"));
-    dtdate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    dtdate->setCalendarPopup(true);
+    dtdate = ui::datePicker(QStringLiteral("dtdate"), fraDoctors);
     dateRow->addWidget(dtdate);
     dateRow->addStretch(1);
     frame->addLayout(dateRow);
@@ -113,15 +106,6 @@ void frmDoctorListPatient::build()
     });
 }
 
-void frmDoctorListPatient::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_opened)
-        return;
-    m_opened = true;
-    guard([this] { open(); });
-}
-
 bool frmDoctorListPatient::queryClose()
 {
     if (!isDirty())
@@ -130,7 +114,7 @@ bool frmDoctorListPatient::queryClose()
                QStringLiteral("Message")) == ui::Answer::Yes;
 }
 
-void frmDoctorListPatient::open()
+void frmDoctorListPatient::Form_Load()
 {
     dtdate->setMinimumDate(QDate(2000, 1, 1));
     const QDate server = app::State().ServerDate.date();

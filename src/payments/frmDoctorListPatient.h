@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "payments/PaymentsDb.h"
 
 #include "platform/ui/TaskWindow.h"
 
 #include <QDate>
-
-#include <memory>
 
 class QDateEdit;
 class QGroupBox;
@@ -41,12 +41,11 @@ public:
     void setORNumber(const QString &v) { m_orNumber = v; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool queryClose() override;
 
 private:
     void build();
-    void open();
+    void Form_Load();
     void FormatGrid();
     void ShowAmountEditor();
     void editorEnter(int row, int col, const QString &text);
@@ -56,11 +55,9 @@ private:
     void cmdAddPayment_Click();
     void cmdSave_Click();
 
-    PaymentsDb &data();
-    std::unique_ptr<PaymentsDb> m_db;
+    app::LazyData<PaymentsDb> data;
     QString m_idNumber, m_orNumber;
     QDate m_datePaid = QDate::currentDate();
-    bool m_opened = false;
 
     QLineEdit *txtORNumber;
     QGroupBox *fraDoctors;

@@ -8,6 +8,7 @@
 #include "platform/db/DateText.h"
 #include "platform/db/Text.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 
 #include <QApplication>
@@ -63,16 +64,10 @@ frmMedPaymentByPatient::frmMedPaymentByPatient(QWidget *parent)
     setWindowTitle(QStringLiteral("Payments by Patient"));
     setEnterMovesToNextField(false);
     build();
+    loadOnFirstShow(&frmMedPaymentByPatient::Form_Load);
 }
 
 frmMedPaymentByPatient::~frmMedPaymentByPatient() = default;
-
-PaymentsDb &frmMedPaymentByPatient::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<PaymentsDb>(app::Db());
-    return *m_db;
-}
 
 void frmMedPaymentByPatient::build()
 {
@@ -80,12 +75,8 @@ void frmMedPaymentByPatient::build()
     auto *top = new QHBoxLayout;
     auto *period = ui::named<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("Period"));
     auto *p = new QHBoxLayout(period);
-    dpStart = ui::named<QDateEdit>(period, QStringLiteral("dpStart"));
-    dpEnd = ui::named<QDateEdit>(period, QStringLiteral("dpEnd"));
-    for (QDateEdit *d : {dpStart, dpEnd}) {
-        d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-        d->setCalendarPopup(true);
-    }
+    dpStart = ui::datePicker(QStringLiteral("dpStart"), period);
+    dpEnd = ui::datePicker(QStringLiteral("dpEnd"), period);
     p->addWidget(new QLabel(QStringLiteral("From"), period));
     p->addWidget(dpStart);
     p->addWidget(new QLabel(QStringLiteral("To"), period));
@@ -130,16 +121,7 @@ void frmMedPaymentByPatient::build()
     bind(cmdClose, &QPushButton::clicked, [this] { reject(); });
 }
 
-void frmMedPaymentByPatient::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_opened)
-        return;
-    m_opened = true;
-    guard([this] { open(); });
-}
-
-void frmMedPaymentByPatient::open()
+void frmMedPaymentByPatient::Form_Load()
 {
     if (clsBenevantType *types = app::State().memberTypes) {
         const colMemberTypes &list = types->MemberTypes();

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "payments/PaymentsDb.h"
 
 #include "platform/ui/TaskWindow.h"
 
 #include <QDate>
-
-#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -43,19 +43,16 @@ public:
     void Grid_Init();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void build();
-    void open();
+    void Form_Load();
     void cmdSearch_Click();
     void grid_Click(int row);
     void cmdPrint_Click();
 
-    PaymentsDb &data();
-    std::unique_ptr<PaymentsDb> m_db;
+    app::LazyData<PaymentsDb> data;
     QString m_reportType, m_medType, m_patientType;
-    bool m_fromReport = false, m_viewAll = false, m_opened = false;
+    bool m_fromReport = false, m_viewAll = false;
     QDate m_startDate, m_endDate;
 
     QDateEdit *dpStart, *dpEnd;

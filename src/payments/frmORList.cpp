@@ -12,6 +12,7 @@
 
 #include "platform/db/Text.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/KeyConventions.h"
 #include "platform/ui/ListPager.h"
@@ -40,16 +41,10 @@ frmORList::frmORList(QWidget *parent)
     setWindowTitle(QStringLiteral("O.R. Information"));
     setEnterMovesToNextField(false);
     build();
+    loadOnFirstShow(&frmORList::Form_Load);
 }
 
 frmORList::~frmORList() = default;
-
-PaymentsDb &frmORList::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<PaymentsDb>(app::Db());
-    return *m_db;
-}
 
 void frmORList::build()
 {
@@ -76,13 +71,11 @@ void frmORList::build()
     OptByDate =
         ui::named<QRadioButton>(search, QStringLiteral("OptByDate"), QStringLiteral("Date"));
     txtSearch = ui::named<QLineEdit>(search, QStringLiteral("txtSearch"));
-    dpStart = ui::named<QDateEdit>(search, QStringLiteral("dpStart"));
-    dpEnd = ui::named<QDateEdit>(search, QStringLiteral("dpEnd"));
+    dpStart = ui::datePicker(QStringLiteral("dpStart"), search);
+    dpEnd = ui::datePicker(QStringLiteral("dpEnd"), search);
     lblFrom = new QLabel(QStringLiteral("From"), search);
     lblTo = new QLabel(QStringLiteral("To"), search);
     for (QDateEdit *p : {dpStart, dpEnd}) {
-        p->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-        p->setCalendarPopup(true);
         p->hide();
     }
     lblFrom->hide();
@@ -160,16 +153,7 @@ void frmORList::build()
     bind(cmdClose, &QPushButton::clicked, [this] { reject(); });
 }
 
-void frmORList::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (!m_first)
-        return;
-    m_first = false;
-    guard([this] { firstActivation(); });
-}
-
-void frmORList::firstActivation()
+void frmORList::Form_Load()
 {
     if (app::Settings().isAllowShowReportDescription) {
         const QString description =

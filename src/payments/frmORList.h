@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "payments/PaymentsDb.h"
 
 #include "platform/ui/TaskWindow.h"
-
-#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -37,22 +37,18 @@ public:
     void LoadORDetails(const QString &orNumber, const QString &memberType);
 
 protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void build();
-    void firstActivation();
+    void Form_Load();
     void emptyORList();
     void emptyDetails();
     QString memberType() const;
     void reload();
     void cmdGenerate_Click();
 
-    PaymentsDb &data();
-    std::unique_ptr<PaymentsDb> m_db;
+    app::LazyData<PaymentsDb> data;
     int m_reportType = 0;
     int m_descriptionType = 0;
-    bool m_first = true;
 
     QGroupBox *frmDescription, *fraOrDetails;
     QLineEdit *txtDescription, *txtSearch;

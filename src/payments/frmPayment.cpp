@@ -19,6 +19,7 @@
 #include "platform/db/DateText.h"
 #include "platform/db/Text.h"
 #include "platform/ui/AmountEdit.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/KeyConventions.h"
 
@@ -43,22 +44,16 @@ db::Money parsedOrZero(const QString &text) { return db::Money::parse(text).valu
 } // namespace
 
 frmPayment::frmPayment(QWidget *parent)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
 {
     setObjectName(QStringLiteral("frmPayment"));
     setWindowTitle(QStringLiteral("Benevant Payment Entry"));
     setEnterMovesToNextField(false);
     build();
+    loadOnFirstShow(&frmPayment::Form_Load);
 }
 
 frmPayment::~frmPayment() = default;
-
-PaymentsDb &frmPayment::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<PaymentsDb>(app::Db());
-    return *m_db;
-}
 
 void frmPayment::build()
 {
@@ -93,9 +88,7 @@ void frmPayment::build()
     txtPayment = box(QStringLiteral("txtPayment"), 15);
     cmdSearch = ui::named<QPushButton>(entry, QStringLiteral("cmdSearch"), QStringLiteral("..."));
     cmdSearch->setMaximumWidth(30);
-    dtPayment = ui::named<QDateEdit>(entry, QStringLiteral("dtPayment"));
-    dtPayment->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    dtPayment->setCalendarPopup(true);
+    dtPayment = ui::datePicker(QStringLiteral("dtPayment"), entry);
     txtRoomBoard = amountBox(QStringLiteral("txtRoomBoard"));
     txtDrugs = amountBox(QStringLiteral("txtDrugs"));
     txtOthers = amountBox(QStringLiteral("txtOthers"));
@@ -176,15 +169,6 @@ void frmPayment::build()
     bind(cmdCancel, &QPushButton::clicked, [this] { reject(); });
 }
 
-void frmPayment::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_opened)
-        return;
-    m_opened = true;
-    guard([this] { open(); });
-}
-
 bool frmPayment::queryClose()
 {
     if (!isDirty())
@@ -193,7 +177,7 @@ bool frmPayment::queryClose()
            ui::Answer::Yes;
 }
 
-void frmPayment::open()
+void frmPayment::Form_Load()
 {
     const QDate server = app::State().ServerDate.date();
     if (server.isValid() && server.year() > 1900)
@@ -204,7 +188,7 @@ void frmPayment::open()
     }
     m_duplicate = false;
     clsBenevant *claims = app::State().claims;
-    QString id = m_idNum.trimmed();
+    QString id = IDNum.trimmed();
     if (claims && claims->Load(id)) {
         const clsBenevant &c = *claims;
         const QString dcr =
@@ -231,7 +215,7 @@ void frmPayment::open()
         dtPayment->setDate(m_datePaid.isValid() ? m_datePaid : QDate::currentDate());
         showHospitalClaim();
         lblPayment[1]->setText(
-            db::text::padded(c.Payments.TotalPayments(data().connection(), m_idNum)));
+            db::text::padded(c.Payments.TotalPayments(data().connection(), IDNum)));
     }
     cmdSave->setEnabled(!txtPayment->text().isEmpty());
     cmdAutoAllocate->setEnabled(false);
@@ -240,7 +224,7 @@ void frmPayment::open()
 
 void frmPayment::showHospitalClaim()
 {
-    const QString id = m_idNum.trimmed();
+    const QString id = IDNum.trimmed();
     db::Connection &c = data().connection();
     if (app::clients::packageClaimIsPackageAmount()) {
         const auto admitted = db::date::fromMdy(app::lookups::GetAdmissionDate(c, id));
@@ -268,7 +252,7 @@ void frmPayment::showHospitalClaim()
 
 void frmPayment::LoadPaymentDetails()
 {
-    const PaymentSplit s = data().split(m_idNum, m_orNumber, m_paymentOrder.trimmed().toInt());
+    const PaymentSplit s = data().split(IDNum, m_orNumber, m_paymentOrder.trimmed().toInt());
     if (!s.found)
         return;
     txtRoomBoard->setText(db::text::dotted(s.roomBoard));
@@ -284,7 +268,7 @@ void frmPayment::LoadORAmount()
     const db::Money amount =
         db::Money::fromDecimalText(app::lookups::Results().ORAmountText).value_or(db::Money());
     // An edit leaves the claim's own payments out, so its own share is available again.
-    const QString leftOut = m_entryMode == 1 ? QString() : m_idNum;
+    const QString leftOut = m_entryMode == 1 ? QString() : IDNum;
     const db::Money applied =
         app::lookups::GetORBalance(data().connection(), txtPayment->text(), leftOut);
     m_leftBefore = amount - applied;
@@ -335,14 +319,14 @@ void frmPayment::computeTax()
     }
     db::Money base =
         valueOf(txtDrugs) + valueOf(txtRoomBoard) + valueOf(txtOthers) + valueOf(txtORAmt);
-    if (app::lookups::GetPackageID(data().connection(), m_idNum.trimmed()))
-        base += data().doctorsPaid(m_idNum);
+    if (app::lookups::GetPackageID(data().connection(), IDNum.trimmed()))
+        base += data().doctorsPaid(IDNum);
     txtTax->setText(db::text::plain(taxOf(base)));
 }
 
 bool frmPayment::HasPayment()
 {
-    return data().hasLaterPayment(m_idNum, m_orNumber, m_paymentOrder.trimmed().toInt());
+    return data().hasLaterPayment(IDNum, m_orNumber, m_paymentOrder.trimmed().toInt());
 }
 
 void frmPayment::txtPayment_Check()
@@ -350,7 +334,7 @@ void frmPayment::txtPayment_Check()
     QString number = txtPayment->text().trimmed();
     if (number.isEmpty())
         return;
-    if (data().orExists(m_idNum, number)) {
+    if (data().orExists(IDNum, number)) {
         if (!number.startsWith(QLatin1String("OR")))
             number.prepend(QLatin1String("OR"));
         if (app::clients::receiptNumbersEndInN() && !number.endsWith(QLatin1Char('N')))
@@ -393,7 +377,7 @@ void frmPayment::cmdSearch_Click()
 
 void frmPayment::cmdAutoAllocate_Click()
 {
-    const InsurerShare s = data().insurerShare(m_idNum);
+    const InsurerShare s = data().insurerShare(IDNum);
     if (!s.found)
         return;
     {
@@ -415,7 +399,7 @@ void frmPayment::cmdAutoAllocate_Click()
 
 void frmPayment::cmdSave_Click()
 {
-    if (!app::RequireSupervisor(QStringLiteral("Save/Edit Payment - Individual"), m_idNum.trimmed(),
+    if (!app::RequireSupervisor(QStringLiteral("Save/Edit Payment - Individual"), IDNum.trimmed(),
                                 app::SignIn::WhenVerificationOn, this))
         return;
     PaymentEntry e;
@@ -463,12 +447,12 @@ void frmPayment::cmdSave_Click()
                 .arg(db::date::toMdy(dtPayment->date()), txtPayment->text()),
             kMessage, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
     e.isNew = m_entryMode == 1;
-    if (e.isNew && data().orExists(m_idNum, orNumber) && !m_duplicate) {
+    if (e.isNew && data().orExists(IDNum, orNumber) && !m_duplicate) {
         // A repeated receipt the clerk did not confirm: nothing is recorded or posted.
         txtPayment->setFocus();
         return;
     }
-    e.idNum = m_idNum.trimmed();
+    e.idNum = IDNum.trimmed();
     e.payment = payment;
     e.datePaid = dtPayment->date();
     e.orNumber = orNumber;
@@ -506,7 +490,7 @@ void frmPayment::cmdSave_Click()
 void frmPayment::cmdDoctorsPayment_Click()
 {
     frmDoctorListPatient doctors(this);
-    doctors.setIDNumber(m_idNum.trimmed());
+    doctors.setIDNumber(IDNum.trimmed());
     doctors.setDatePaid(dtPayment->date());
     doctors.setORNumber(txtPayment->text());
     doctors.showModal();

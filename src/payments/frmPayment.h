@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "payments/PaymentsDb.h"
 
 #include "platform/ui/TaskWindow.h"
 
 #include <QDate>
-
-#include <memory>
 
 class QDateEdit;
 class QLabel;
@@ -17,11 +17,10 @@ namespace payments {
 
 // One insurer payment of one claim, new or edited: its receipt, date, split over the charge
 // categories, tax and APV number.
-class frmPayment : public ui::TaskWindow
+class frmPayment : public ui::IDNumWindow
 {
     Q_OBJECT
     Q_PROPERTY(int EntryMode READ EntryMode WRITE setEntryMode)
-    Q_PROPERTY(QString IDNum READ IDNum WRITE setIDNum)
     Q_PROPERTY(QString ORNumber READ ORNumber WRITE setORNumber)
     Q_PROPERTY(db::Money Payment READ Payment WRITE setPayment)
     Q_PROPERTY(QDate DatePaid READ DatePaid WRITE setDatePaid)
@@ -32,8 +31,6 @@ public:
 
     int EntryMode() const { return m_entryMode; }
     void setEntryMode(int mode) { m_entryMode = mode; }
-    QString IDNum() const { return m_idNum; }
-    void setIDNum(const QString &id) { m_idNum = id; }
     QString ORNumber() const { return m_orNumber; }
     void setORNumber(const QString &n) { m_orNumber = n; }
     db::Money Payment() const { return m_payment; }
@@ -44,13 +41,12 @@ public:
     void setPaymentOrder(const QString &o) { m_paymentOrder = o; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool queryClose() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build();
-    void open();
+    void Form_Load();
     void LoadPaymentDetails();
     void LoadORAmount();
     void showHospitalClaim();
@@ -67,16 +63,14 @@ private:
     db::Money valueOf(QLineEdit *box) const;
     void lockSplit();
 
-    PaymentsDb &data();
-    std::unique_ptr<PaymentsDb> m_db;
+    app::LazyData<PaymentsDb> data;
     int m_entryMode = 1;
-    QString m_idNum, m_orNumber, m_paymentOrder;
+    QString m_orNumber, m_paymentOrder;
     db::Money m_payment;
     QDate m_datePaid = QDate::currentDate();
     db::Money m_leftBefore; // the receipt's amount left before this payment
     bool m_duplicate = false;
     bool m_locked = false;
-    bool m_opened = false;
 
     QLabel *lblPatInfo[6];
     QLabel *lblPayment[2];

@@ -18,6 +18,7 @@
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/KeyConventions.h"
 
@@ -64,7 +65,7 @@ db::Money parsed(const QLineEdit *box)
 } // namespace
 
 frmPaymentBatchEntry::frmPaymentBatchEntry(QWidget *parent)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
 {
     setObjectName(QStringLiteral("frmPaymentBatchEntry"));
     setWindowTitle(QStringLiteral("Benevant Payment Entry"));
@@ -82,16 +83,11 @@ frmPaymentBatchEntry::frmPaymentBatchEntry(QWidget *parent)
         b->setEnabled(false);
     fraPatient->setEnabled(false);
     emptyList();
+    // The first showing starts at the receipt number.
+    loadOnFirstShow([this] { txtPayment->setFocus(); });
 }
 
 frmPaymentBatchEntry::~frmPaymentBatchEntry() = default;
-
-PaymentsDb &frmPaymentBatchEntry::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<PaymentsDb>(app::Db());
-    return *m_db;
-}
 
 void frmPaymentBatchEntry::build()
 {
@@ -111,9 +107,7 @@ void frmPaymentBatchEntry::build()
     txtPayment->setMaxLength(15);
     auto *orLabel = new QLabel(QStringLiteral("&OR Number"), this);
     orLabel->setBuddy(txtPayment);
-    dtPayment = ui::named<QDateEdit>(this, QStringLiteral("dtPayment"));
-    dtPayment->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    dtPayment->setCalendarPopup(true);
+    dtPayment = ui::datePicker(QStringLiteral("dtPayment"), this);
     auto *dateLabel = new QLabel(QStringLiteral("&Date"), this);
     dateLabel->setBuddy(dtPayment);
     cmdOK = ui::named<QPushButton>(this, QStringLiteral("cmdOK"), QStringLiteral("O&k"));
@@ -315,15 +309,6 @@ bool frmPaymentBatchEntry::queryClose()
         return true;
     return ask(QStringLiteral("The payment entered is not saved. Close anyway?"),
                QStringLiteral("MESSAGE")) == ui::Answer::Yes;
-}
-
-void frmPaymentBatchEntry::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_firstActivate) {
-        m_firstActivate = false;
-        txtPayment->setFocus();
-    }
 }
 
 bool frmPaymentBatchEntry::eventFilter(QObject *watched, QEvent *event)

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "payments/PaymentsDb.h"
 
 #include "platform/ui/TaskWindow.h"
 
 #include <QDate>
-
-#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -24,10 +24,9 @@ namespace payments {
 
 // One official receipt of the insurer applied to many claims: the receipt's payments so
 // far, what is left of it, and claim by claim the payment's split, saved, edited or removed.
-class frmPaymentBatchEntry : public ui::TaskWindow
+class frmPaymentBatchEntry : public ui::IDNumWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString IDNum READ IDNum WRITE setIDNum)
     Q_PROPERTY(int EntryMode MEMBER m_entryMode)
     Q_PROPERTY(QString ORNumber MEMBER m_orNumber)
     Q_PROPERTY(db::Money Payment MEMBER m_payment)
@@ -37,11 +36,7 @@ public:
     explicit frmPaymentBatchEntry(QWidget *parent = nullptr);
     ~frmPaymentBatchEntry() override;
 
-    QString IDNum() const { return m_idNum; }
-    void setIDNum(const QString &id) { m_idNum = id; }
-
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool queryClose() override;
 
@@ -79,16 +74,14 @@ private:
     void cmdPrintDoctor_Click();
     void openRange(const QString &what, const QString &caption);
 
-    PaymentsDb &data();
-    std::unique_ptr<PaymentsDb> m_db;
-    QString m_idNum, m_orNumber;
+    app::LazyData<PaymentsDb> data;
+    QString m_orNumber;
     QString m_paymentOrder = QStringLiteral("0");
     int m_entryMode = 0;
     db::Money m_payment;
     QDate m_datePaid;
     bool m_entryChanged = false;
     bool m_rowChosen = false;
-    bool m_firstActivate = true;
     db::Money m_receiptPayments, m_doctorPayments;
 
     QLineEdit *txtPayment;

@@ -42,7 +42,7 @@ void frmPaymentBatchEntry::claimSearch()
             txtSearch->setFocus();
             return;
         }
-        m_idNum = id;
+        IDNum = id;
         txtSearch->setText(id);
         if (!m_rowChosen && data().orExists(id, txtPayment->text())) {
             tell(QStringLiteral(
@@ -152,7 +152,7 @@ void frmPaymentBatchEntry::Load_PatientPersonal(const QString &idNum)
                                    QStringLiteral(", ") + record->Patient.FirstName.trimmed() +
                                    QLatin1Char(' ') + record->Patient.MiddleName.trimmed());
             txtSearch->setText(record->IDNumber);
-            m_idNum = record->IDNumber;
+            IDNum = record->IDNumber;
             lblPatInfo[1]->setText(QLatin1Char(' ') + record->HospitalNumber);
         }
     }

@@ -25,7 +25,7 @@ const QString kMessage = QStringLiteral("MESSAGE");
 
 void frmPaymentBatchEntry::cmdSave_Click()
 {
-    if (!app::RequireSupervisor(QStringLiteral("Save Payment - Batch"), m_idNum.trimmed(),
+    if (!app::RequireSupervisor(QStringLiteral("Save Payment - Batch"), IDNum.trimmed(),
                                 app::SignIn::WhenVerificationOn, this)) {
         m_rowChosen = false;
         return;
@@ -68,14 +68,14 @@ void frmPaymentBatchEntry::cmdSave_Click()
         values[i] = box->amount()->rounded();
     }
     const bool isNew = cmdSave->text() != QLatin1String("Update");
-    if (isNew && data().orExists(m_idNum, txtPayment->text())) {
+    if (isNew && data().orExists(IDNum, txtPayment->text())) {
         // The claim is already paid under this receipt: nothing is recorded or posted.
         tell(QStringLiteral("OR # already exists.  Please type the correct OR #."), kMessage);
         m_rowChosen = false;
         return;
     }
     e.isNew = isNew;
-    e.idNum = m_idNum.trimmed();
+    e.idNum = IDNum.trimmed();
     e.payment = values[6];
     e.datePaid = dtPayment->date();
     e.orNumber = txtPayment->text().trimmed();
@@ -141,7 +141,7 @@ void frmPaymentBatchEntry::list_DblClick(int row)
 
 void frmPaymentBatchEntry::cmdDelete_Click()
 {
-    if (!app::RequireSupervisor(QStringLiteral("Delete Payment - Batch"), m_idNum.trimmed(),
+    if (!app::RequireSupervisor(QStringLiteral("Delete Payment - Batch"), IDNum.trimmed(),
                                 app::SignIn::WhenVerificationOn, this))
         return;
     const QString id = flexMSHList->TextMatrix(flexMSHList->Row(), 1).trimmed();

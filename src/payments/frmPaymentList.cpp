@@ -14,6 +14,7 @@
 #include "platform/db/DateText.h"
 #include "platform/db/Text.h"
 #include "platform/ui/AmountEdit.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 
 #include <QCheckBox>
@@ -35,24 +36,16 @@ BENEVANT_WINDOW_OPENER("frmPaymentList", app::propertyOpener<payments::frmPaymen
 namespace payments {
 
 frmPaymentList::frmPaymentList(QWidget *parent)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
 {
     setObjectName(QStringLiteral("frmPaymentList"));
     setWindowTitle(QStringLiteral("Payment List"));
     setEnterMovesToNextField(false);
     build();
+    loadOnFirstShow(&frmPaymentList::Form_Load);
 }
 
 frmPaymentList::~frmPaymentList() = default;
-
-PaymentsDb &frmPaymentList::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<PaymentsDb>(app::Db());
-    return *m_db;
-}
-
-void frmPaymentList::setIDNum(const QString &idNum) { m_idNum = idNum; }
 
 void frmPaymentList::build()
 {
@@ -120,9 +113,7 @@ void frmPaymentList::build()
         ui::named<QCheckBox>(this, QStringLiteral("chkRefund"), QStringLiteral("&Refunded"));
     fraRefund = ui::named<QGroupBox>(this, QStringLiteral("fraRefund"));
     auto *refundBox = new QHBoxLayout(fraRefund);
-    dpRefund = ui::named<QDateEdit>(fraRefund, QStringLiteral("dpRefund"));
-    dpRefund->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    dpRefund->setCalendarPopup(true);
+    dpRefund = ui::datePicker(QStringLiteral("dpRefund"), fraRefund);
     refundBox->addWidget(dpRefund);
     flags->addWidget(chkDenied);
     flags->addWidget(fraReason);
@@ -221,29 +212,20 @@ void frmPaymentList::build()
     });
 }
 
-void frmPaymentList::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (m_opened)
-        return;
-    m_opened = true;
-    guard([this] { open(); });
-}
-
 bool frmPaymentList::claimLoaded()
 {
     clsBenevant *claims = app::State().claims;
-    QString id = m_idNum.trimmed();
+    QString id = IDNum.trimmed();
     return claims && claims->Load(id);
 }
 
 void frmPaymentList::computeAmounts()
 {
-    m_claim = data().hospitalClaim(m_idNum);
-    m_paid = app::lookups::GetTotalPayment(data().connection(), m_idNum);
+    m_claim = data().hospitalClaim(IDNum);
+    m_paid = app::lookups::GetTotalPayment(data().connection(), IDNum);
 }
 
-void frmPaymentList::open()
+void frmPaymentList::Form_Load()
 {
     m_restoring = true;
     m_late = false;
@@ -263,7 +245,7 @@ void frmPaymentList::open()
                                  member == QLatin1String(",") ? QString() : member,
                                  c.Member.MemberNumber,
                                  db::date::toMdy(c.DateOfClaim()),
-                                 app::lookups::GetAccountNumber(data().connection(), m_idNum)};
+                                 app::lookups::GetAccountNumber(data().connection(), IDNum)};
         for (int i = 0; i < 7; ++i)
             lblPatInfo[i]->setText(QLatin1Char(' ') + texts[i]);
         const bool denied = c.IsDenied();
@@ -285,7 +267,7 @@ void frmPaymentList::open()
             chkRefund->setChecked(false);
             txtRefund->setText(db::text::plain(db::Money()));
         }
-        m_late = app::LateSubmission::instance().IsLateSubmission(m_idNum);
+        m_late = app::LateSubmission::instance().IsLateSubmission(IDNum);
     }
     LoadList();
     chkRefund->setEnabled(false);
@@ -312,7 +294,7 @@ void frmPaymentList::LoadList()
     bool newAllowed = true;
     if (claimLoaded()) {
         const colPayments list =
-            app::State().claims->Payments.PaymentList(data().connection(), m_idNum);
+            app::State().claims->Payments.PaymentList(data().connection(), IDNum);
         for (int i = 1; i <= list.Count(); ++i) {
             const clsPaymentLine &p = list.Item(i);
             auto *item = new QTreeWidgetItem(
@@ -348,7 +330,7 @@ void frmPaymentList::applyStatus(int kind)
 
 void frmPaymentList::TotalRefunded()
 {
-    const RefundDetails d = data().refundDetails(m_idNum);
+    const RefundDetails d = data().refundDetails(IDNum);
     if (!d.found)
         return;
     txtRefund->setText(db::text::plain(d.totalRefunded));
@@ -360,7 +342,7 @@ void frmPaymentList::TotalRefunded()
 
 QString frmPaymentList::GetPaymentOrder(db::Money amount)
 {
-    return QString::number(data().paymentOrderOf(m_idNum, amount));
+    return QString::number(data().paymentOrderOf(IDNum, amount));
 }
 
 void frmPaymentList::showEntry(int mode, db::Money payment, const QString &orNumber,
@@ -368,7 +350,7 @@ void frmPaymentList::showEntry(int mode, db::Money payment, const QString &orNum
 {
     frmPayment entry(this);
     entry.setEntryMode(mode);
-    entry.setIDNum(m_idNum);
+    entry.IDNum = IDNum;
     entry.setPayment(payment);
     entry.setORNumber(orNumber);
     entry.setDatePaid(datePaid);
@@ -400,7 +382,7 @@ void frmPaymentList::cmdEdit_Click()
 
 void frmPaymentList::cmdDelete_Click()
 {
-    if (!app::RequireSupervisor(QStringLiteral("Delete Payment"), m_idNum.trimmed(),
+    if (!app::RequireSupervisor(QStringLiteral("Delete Payment"), IDNum.trimmed(),
                                 app::SignIn::WhenVerificationOn, this))
         return;
     QTreeWidgetItem *row = lvPayment->currentItem();
@@ -412,7 +394,7 @@ void frmPaymentList::cmdDelete_Click()
              QStringLiteral("Message"));
         return;
     }
-    data().deletePayments(m_idNum, orNumber);
+    data().deletePayments(IDNum, orNumber);
     computeAmounts();
     LoadList();
     cmdDelete->setEnabled(false);
@@ -420,7 +402,7 @@ void frmPaymentList::cmdDelete_Click()
 
 void frmPaymentList::chkDenied_Click()
 {
-    if (!app::RequireSupervisor(QStringLiteral("Tagged as Denied"), m_idNum.trimmed(),
+    if (!app::RequireSupervisor(QStringLiteral("Tagged as Denied"), IDNum.trimmed(),
                                 app::SignIn::WhenVerificationOn, this))
         return;
     const bool denied = chkDenied->isChecked();
@@ -475,7 +457,7 @@ void frmPaymentList::chkRefund_Click()
 
 void frmPaymentList::cmdSaveRefunded_Click()
 {
-    if (!app::RequireSupervisor(QStringLiteral("Refunded"), m_idNum.trimmed(),
+    if (!app::RequireSupervisor(QStringLiteral("Refunded"), IDNum.trimmed(),
                                 app::SignIn::WhenVerificationOn, this))
         return;
     auto *refundBox = ui::amountEdit(txtRefund);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "payments/PaymentsDb.h"
 
 #include "platform/ui/TaskWindow.h"
-
-#include <memory>
 
 class QCheckBox;
 class QDateEdit;
@@ -21,16 +21,12 @@ namespace payments {
 
 // The insurer's payments of one claim: the patient, the payments, the payment status with
 // its balance or refund, and the claim's denial and refund.
-class frmPaymentList : public ui::TaskWindow
+class frmPaymentList : public ui::IDNumWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString IDNum READ IDNum WRITE setIDNum)
 public:
     explicit frmPaymentList(QWidget *parent = nullptr);
     ~frmPaymentList() override;
-
-    QString IDNum() const { return m_idNum; }
-    void setIDNum(const QString &idNum);
 
     // Reloads the list, the three figures and the status from the amounts last computed.
     void LoadList();
@@ -41,11 +37,9 @@ public:
     QString GetPaymentOrder(db::Money amount);
 
 protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void build();
-    void open();
+    void Form_Load();
     void computeAmounts();
     void applyStatus(int kind);
     void cmdNew_Click();
@@ -60,10 +54,7 @@ private:
                    const QString &paymentOrder);
     bool claimLoaded();
 
-    PaymentsDb &data();
-    std::unique_ptr<PaymentsDb> m_db;
-    QString m_idNum;
-    bool m_opened = false;
+    app::LazyData<PaymentsDb> data;
     db::Money m_claim;    // BillingBenevantAmount
     db::Money m_paid;     // BenevantPaymentAmount
     db::Money m_refunded; // dblTotalRefunded

@@ -10,6 +10,7 @@
 #include "platform/db/Text.h"
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/KeyConventions.h"
 
@@ -59,7 +60,7 @@ public:
 } // namespace
 
 frmPettyCash::frmPettyCash(QWidget *parent)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
 {
     setObjectName(QStringLiteral("frmPettyCash"));
     setWindowTitle(QStringLiteral("Over Payment Entry"));
@@ -74,13 +75,6 @@ frmPettyCash::frmPettyCash(QWidget *parent)
 }
 
 frmPettyCash::~frmPettyCash() = default;
-
-PaymentsDb &frmPettyCash::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<PaymentsDb>(app::Db());
-    return *m_db;
-}
 
 void frmPettyCash::setSearchText(const QString &text) { txtSearch->setText(text); }
 
@@ -121,9 +115,7 @@ void frmPettyCash::build()
     txtDateofPayment->setInputMask(QStringLiteral("99/99/9999"));
     add(QStringLiteral("Date "), txtDateofPayment, 2);
     ++row;
-    dtDateNow = ui::named<QDateEdit>(frame, QStringLiteral("dtDateNow"));
-    dtDateNow->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    dtDateNow->setCalendarPopup(true);
+    dtDateNow = ui::datePicker(QStringLiteral("dtDateNow"), frame);
     add(QStringLiteral("Trans Date"), dtDateNow);
     ++row;
     txtPaymentFor = ui::named<QLineEdit>(frame, QStringLiteral("txtPaymentFor"));
@@ -204,7 +196,7 @@ void frmPettyCash::cmdSearch_Click()
     QString id = typed;
     if (!claims || !claims->Load(id))
         id = app::ListPatients::shared().ShowList(typed, QString());
-    m_idNum = id;
+    IDNum = id;
     LoadList();
     txtOR->setFocus();
     const bool loaded = !m_loadedId.isEmpty();
@@ -236,7 +228,7 @@ void frmPettyCash::LoadList()
     m_loadedId.clear();
     setDirty(false);
     clsBenevant *claims = app::State().claims;
-    QString id = m_idNum.trimmed();
+    QString id = IDNum.trimmed();
     if (id.isEmpty() || !claims || !claims->Load(id)) {
         // No claim: nothing of an earlier claim can be saved or deleted under this number.
         clearEntry();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "payments/PaymentsDb.h"
 
 #include "platform/ui/TaskWindow.h"
-
-#include <memory>
 
 class QDateEdit;
 class QLabel;
@@ -16,10 +16,9 @@ namespace payments {
 
 // The refund of a claim's over-payment: the claim's payments and refundable amount, one
 // refund entry with its voucher, and the removal of the claim's entries.
-class frmPettyCash : public ui::TaskWindow
+class frmPettyCash : public ui::IDNumWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString IDNum READ IDNum WRITE setIDNum)
     Q_PROPERTY(QString Patient MEMBER Patient)
     Q_PROPERTY(QString PayFor MEMBER PayFor)
     Q_PROPERTY(QString DateNow MEMBER DateNow)
@@ -31,8 +30,6 @@ public:
     explicit frmPettyCash(QWidget *parent = nullptr);
     ~frmPettyCash() override;
 
-    QString IDNum() const { return m_idNum; }
-    void setIDNum(const QString &id) { m_idNum = id; }
     // What the batch window fills in before showing the window.
     void setSearchText(const QString &text);
     void setReceiptText(const QString &text);
@@ -55,9 +52,7 @@ private:
     void cmdDelete_Click();
     void cmdPrint_Click();
 
-    PaymentsDb &data();
-    std::unique_ptr<PaymentsDb> m_db;
-    QString m_idNum;
+    app::LazyData<PaymentsDb> data;
     QString m_loadedId; // the claim the shown amounts belong to; empty when none
 
     QLineEdit *txtSearch, *txtName, *txtOR, *txtDateofPayment, *txtPaymentFor, *txtPayment,

@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/ListPager.h"
 
@@ -76,13 +77,6 @@ frmSearchOR::frmSearchOR(QWidget *parent)
 
 frmSearchOR::~frmSearchOR() = default;
 
-PaymentsDb &frmSearchOR::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<PaymentsDb>(app::Db());
-    return *m_db;
-}
-
 void frmSearchOR::build()
 {
     auto *root = new QVBoxLayout(this);
@@ -94,12 +88,8 @@ void frmSearchOR::build()
     root->addLayout(title);
     auto *period = new QHBoxLayout;
     period->addWidget(new QLabel(QStringLiteral("OR Period :"), this));
-    dpStart = ui::named<QDateEdit>(this, QStringLiteral("dpStart"));
-    dpEnd = ui::named<QDateEdit>(this, QStringLiteral("dpEnd"));
-    for (QDateEdit *d : {dpStart, dpEnd}) {
-        d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-        d->setCalendarPopup(true);
-    }
+    dpStart = ui::datePicker(QStringLiteral("dpStart"), this);
+    dpEnd = ui::datePicker(QStringLiteral("dpEnd"), this);
     period->addWidget(dpStart);
     period->addWidget(new QLabel(QStringLiteral("To"), this));
     period->addWidget(dpEnd);

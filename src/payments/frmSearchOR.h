@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "payments/PaymentsDb.h"
 
 #include "platform/ui/TaskWindow.h"
-
-#include <memory>
 
 class QDateEdit;
 class QLabel;
@@ -40,8 +40,7 @@ private:
     void periodChanged(bool startChanged);
     void moveHighlight(QLabel *label);
 
-    PaymentsDb &data();
-    std::unique_ptr<PaymentsDb> m_db;
+    app::LazyData<PaymentsDb> data;
     bool m_ok = false;
     QString m_orNumber;
     db::Money m_orAmount;

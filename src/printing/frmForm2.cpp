@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 frmForm2::frmForm2(QWidget *parent)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
 {
     setObjectName(QStringLiteral("frmForm2"));
     setWindowTitle(QStringLiteral("Form II Printing"));
@@ -75,7 +75,7 @@ void frmForm2::setHideDoctor(bool v) { chkHideDoctor->setChecked(v); }
 void frmForm2::cmdPart_Click(int index)
 {
     printing::SheetRequest q;
-    q.idNum = m_idNum;
+    q.idNum = IDNum;
     q.dialog = true;
     q.part = index + 1;
     q.prePrintedBox = chkPrePrinted->isChecked();

@@ -12,10 +12,9 @@ class QScrollArea;
 // "Form II Printing": a claim before the case-rate era with several doctors in one role is
 // printed once per doctor line; part n carries the n-th doctor of every role. One button
 // per line, also past four.
-class frmForm2 : public ui::TaskWindow
+class frmForm2 : public ui::IDNumWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString IDNum READ IDNum WRITE setIDNum)
     Q_PROPERTY(int FormCount READ FormCount WRITE setFormCount)
     Q_PROPERTY(bool Preprinted READ preprinted WRITE setPreprinted)
     Q_PROPERTY(bool HideDoctor READ hideDoctor WRITE setHideDoctor)
@@ -23,8 +22,6 @@ class frmForm2 : public ui::TaskWindow
 public:
     explicit frmForm2(QWidget *parent = nullptr);
 
-    QString IDNum() const { return m_idNum; }
-    void setIDNum(const QString &v) { m_idNum = v; }
     int FormCount() const { return m_formCount; }
     void setFormCount(int v);
     bool preprinted() const;
@@ -37,7 +34,6 @@ private:
     void cmdClose_Click();
     void layoutParts();
 
-    QString m_idNum;
     int m_formCount = 0;
     QVector<QPushButton *> cmdPart;
     QWidget *m_parts;

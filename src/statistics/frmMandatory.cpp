@@ -114,13 +114,6 @@ frmMandatory::frmMandatory(QWidget *parent)
 
 frmMandatory::~frmMandatory() = default;
 
-StatisticsDb &frmMandatory::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<StatisticsDb>(app::Db());
-    return *m_db;
-}
-
 int frmMandatory::sixthShare(int widthTwips)
 {
     const int n = qMax(0, widthTwips - kNumberWidth);

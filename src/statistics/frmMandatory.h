@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "statistics/StatisticsDb.h"
 
 #include "platform/ui/TaskWindow.h"
 
 #include <QDate>
-
-#include <memory>
 
 class QCheckBox;
 class QDateEdit;
@@ -79,8 +79,7 @@ private:
     };
     QVector<SavedSection> savedSections() const;
 
-    StatisticsDb &data();
-    std::unique_ptr<StatisticsDb> m_db;
+    app::LazyData<StatisticsDb> data;
     bool m_loaded = false;
     bool m_checkingPeriod = false;
 

@@ -32,13 +32,6 @@ frmMonthlySummary::frmMonthlySummary(QWidget *parent)
 
 frmMonthlySummary::~frmMonthlySummary() = default;
 
-StatisticsDb &frmMonthlySummary::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<StatisticsDb>(app::Db());
-    return *m_db;
-}
-
 QString frmMonthlySummary::monthText(const QDate &date)
 {
     return db::text::monthYear(date).toUpper();

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "statistics/StatisticsDb.h"
 
 #include "platform/ui/TaskWindow.h"
 
-#include <memory>
 #include <optional>
 
 class QDateEdit;
@@ -45,8 +46,7 @@ private:
     // which box it is, when it holds other text.
     std::optional<qint64> countOf(QLineEdit *box, const QString &caption);
 
-    StatisticsDb &data();
-    std::unique_ptr<StatisticsDb> m_db;
+    app::LazyData<StatisticsDb> data;
 
     QLabel *lblTitle, *Label8;
     QDateEdit *dtDate;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "transmittal/TransmittalDb.h"
 
 #include "platform/ui/TaskWindow.h"
-
-#include <memory>
 
 class QButtonGroup;
 class QCheckBox;
@@ -63,8 +63,7 @@ private:
     QDate day() const;
     QString caseCode() const;
 
-    TransmittalDb &data();
-    std::unique_ptr<TransmittalDb> m_db;
+    app::LazyData<TransmittalDb> data;
 
     QLabel *Label1, *Label2, *Label3;
     QComboBox *cmbType;

@@ -10,6 +10,7 @@
 #include "components/membertypes/clsBenevantType.h"
 
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/ListPager.h"
 
@@ -61,13 +62,6 @@ frmTransmittalReport::frmTransmittalReport(QWidget *parent)
 
 frmTransmittalReport::~frmTransmittalReport() = default;
 
-TransmittalDb &frmTransmittalReport::data()
-{
-    if (!m_db)
-        m_db = std::make_unique<TransmittalDb>(app::Db());
-    return *m_db;
-}
-
 void frmTransmittalReport::build()
 {
     auto *root = new QVBoxLayout(this);
@@ -84,9 +78,7 @@ void frmTransmittalReport::build()
     admLayout->addWidget(cmdAdd);
     fraDate = frame(this, QStringLiteral("fraDate"), QStringLiteral("&3. Transmittal Date"));
     auto *dateLayout = new QHBoxLayout(fraDate);
-    dpTransDate = ui::named<QDateEdit>(fraDate, QStringLiteral("dpTransDate"));
-    dpTransDate->setCalendarPopup(true);
-    dpTransDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dpTransDate = ui::datePicker(QStringLiteral("dpTransDate"), fraDate);
     dateLayout->addWidget(dpTransDate);
     fraType = frame(this, QStringLiteral("fraType"), QStringLiteral("&4. Benevant Type"));
     auto *typeLayout = new QHBoxLayout(fraType);

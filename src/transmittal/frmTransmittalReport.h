@@ -1,13 +1,13 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "transmittal/TransmittalDb.h"
 
 #include "platform/db/Money.h"
 #include "platform/ui/TaskWindow.h"
 
 #include <QString>
-
-#include <memory>
 
 class QButtonGroup;
 class QCheckBox;
@@ -112,8 +112,7 @@ private:
     void showLetter(const QString &number, bool full);
     void loadMemberType();
 
-    TransmittalDb &data();
-    std::unique_ptr<TransmittalDb> m_db;
+    app::LazyData<TransmittalDb> data;
 
     QGroupBox *fraAdmission, *fraDate, *fraType, *fraClaims, *fraCaseType, *fraZVEO, *fraHemo,
         *fraCancer, *fraSubType, *fraView;

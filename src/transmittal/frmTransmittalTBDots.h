@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/LazyData.h"
+
 #include "transmittal/TransmittalDb.h"
 
 #include "platform/ui/TaskWindow.h"
-
-#include <memory>
 
 class QDateEdit;
 class QGroupBox;
@@ -41,8 +41,7 @@ private:
     void cmdDelete_Click();
     void cmdGenerate_Click();
 
-    TransmittalDb &data();
-    std::unique_ptr<TransmittalDb> m_db;
+    app::LazyData<TransmittalDb> data;
 
     QGroupBox *Frame1, *Frame2, *Frame4;
     QLineEdit *txtAdmNum;

@@ -33,7 +33,7 @@ struct Status
 Status shownStatus(const QString &id)
 {
     payments::frmPaymentList w;
-    w.setIDNum(id);
+    w.IDNum = id;
     w.show();
     Status s{uitest::text(&w, QStringLiteral("lblDetails(0)")),
              uitest::text(&w, QStringLiteral("lblDetails(1)")),
@@ -113,7 +113,7 @@ TEST_F(ComputationWindowTest, the_saved_share_is_the_hospital_claim_and_an_exact
                     .arg(db::date::toMdy(QDate::currentDate()), orNumber),
                 ui::Answer::No);
             payments::frmPaymentList list;
-            list.setIDNum(id);
+            list.IDNum = id;
             list.show();
             uitest::onNextWindow<payments::frmPayment>([&](payments::frmPayment &p) {
                 uitest::type(&p, QStringLiteral("txtPayment"), orNumber);
@@ -217,13 +217,13 @@ TEST_F(ComputationWindowTest, every_place_shows_one_figure_for_what_the_claim_as
     std::map<std::string, Money> shown;
     {
         payments::frmPaymentList w;
-        w.setIDNum(id);
+        w.IDNum = id;
         w.show();
         shown["payment list"] = shownMoney(uitest::text(&w, QStringLiteral("lblDetails(0)")));
     }
     {
         master_files::frmReason w;
-        w.setIDNum(id);
+        w.IDNum = id;
         w.show();
         shown["underpayment letter"] =
             shownMoney(uitest::text(&w, QStringLiteral("lblDetails(0)")));

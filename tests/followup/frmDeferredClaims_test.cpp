@@ -32,7 +32,7 @@ protected:
     }
     void open(frmDeferredClaims &w, const QString &id)
     {
-        w.setIDNum(id);
+        w.IDNum = id;
         w.show();
         uitest::processEvents();
     }

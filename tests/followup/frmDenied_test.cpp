@@ -36,7 +36,7 @@ protected:
     }
     void open(frmDenied &w, const QString &id)
     {
-        w.setIDNum(id);
+        w.IDNum = id;
         w.setPatientName(QStringLiteral("ALPHA, ANA"));
         w.show();
         uitest::processEvents();

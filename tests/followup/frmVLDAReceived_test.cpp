@@ -17,7 +17,7 @@ protected:
     }
     void open(frmVLDAReceived &w, const QString &id)
     {
-        w.setIDNum(id);
+        w.IDNum = id;
         w.show();
         uitest::processEvents();
     }

@@ -72,7 +72,7 @@ TEST_F(Reason, status_and_balance_follow_the_shown_amounts)
         SCOPED_TRACE(std::string(c.claimed) + "/" + c.paid);
         amounts(id, c.claimed, c.paid);
         frmReason w;
-        w.setIDNum(id);
+        w.IDNum = id;
         open(w);
         EXPECT_TRUE(uitest::find<QRadioButton>(&w, QLatin1String(c.status))->isChecked());
         EXPECT_EQ(uitest::text(&w, QStringLiteral("Label1(6)")), QLatin1String(c.caption));
@@ -82,7 +82,7 @@ TEST_F(Reason, status_and_balance_follow_the_shown_amounts)
     }
     // A claim that does not load leaves the labels empty and printing on.
     frmReason w;
-    w.setIDNum(QStringLiteral("NO-SUCH"));
+    w.IDNum = QStringLiteral("NO-SUCH");
     open(w);
     EXPECT_EQ(uitest::text(&w, QStringLiteral("lblDetails(0)")), QString());
     EXPECT_TRUE(uitest::isEnabled(&w, QStringLiteral("cmdNew")));
@@ -96,7 +96,7 @@ TEST_F(Reason, shows_the_date_of_the_claim_in_the_fixed_form)
     ASSERT_FALSE(id.isEmpty());
     const uitest::ScopedLocale dayFirst(uitest::dayFirstLocale());
     frmReason w;
-    w.setIDNum(id);
+    w.IDNum = id;
     open(w);
     const QDate claimed = app::State().claims->DateOfClaim();
     ASSERT_TRUE(claimed.isValid());
@@ -116,7 +116,7 @@ TEST_F(Reason, the_letter_is_stored_once_per_claim_before_it_prints)
     ASSERT_FALSE(id.isEmpty());
     uitest::PromptScript prompts;
     frmReason w;
-    w.setIDNum(id);
+    w.IDNum = id;
     open(w);
     EXPECT_TRUE(w.magText->toPlainText().startsWith(QStringLiteral("We write about the payment")));
     EXPECT_EQ(w.cboFormat->count(), 3);
@@ -156,7 +156,7 @@ TEST_F(Reason, save_new_format_replaces_the_default_text)
 {
     uitest::PromptScript prompts;
     frmReason w;
-    w.setIDNum(stored());
+    w.IDNum = stored();
     open(w);
     uitest::choose(&w, QStringLiteral("cboFormat"), QStringLiteral("3 - OVERPAYMENT FOR REFUND"));
     w.magText->setPlainText(QStringLiteral("Refund due."));

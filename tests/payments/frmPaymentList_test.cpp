@@ -23,7 +23,7 @@ protected:
     Shown show(const QString &id)
     {
         frmPaymentList w;
-        w.setIDNum(id);
+        w.IDNum = id;
         w.show();
         Shown s;
         s.claim = uitest::text(&w, QStringLiteral("lblDetails(0)"));
@@ -166,7 +166,7 @@ TEST_F(PaymentList, deletes_a_receipts_payments_after_the_password)
     addPayment(kInPatient, QStringLiteral("OR2"), 1000, 0, 2);
     app::Settings().isAllowUserVerification = true;
     frmPaymentList w;
-    w.setIDNum(kInPatient);
+    w.IDNum = kInPatient;
     w.show();
     EXPECT_FALSE(uitest::isEnabled(&w, QStringLiteral("cmdDelete")));
     auto *lv = uitest::find<QTreeWidget>(&w, QStringLiteral("lvPayment"));
@@ -212,7 +212,7 @@ TEST_F(PaymentList, saves_the_refund_of_an_over_payment)
 {
     addPayment(kInPatient, QStringLiteral("OR1"), 5600, 0, 1);
     frmPaymentList w;
-    w.setIDNum(kInPatient);
+    w.IDNum = kInPatient;
     w.show();
     ASSERT_TRUE(uitest::find<QRadioButton>(&w, QStringLiteral("optOver"))->isChecked());
     uitest::click(&w, QStringLiteral("cmdActivate"));

@@ -36,7 +36,7 @@ protected:
     void newPayment(const std::function<void(frmPayment &)> &entry)
     {
         frmPaymentList list;
-        list.setIDNum(kInPatient);
+        list.IDNum = kInPatient;
         list.show();
         uitest::onNextWindow<frmPayment>(entry);
         uitest::click(&list, QStringLiteral("cmdNew"));
@@ -131,7 +131,7 @@ TEST_F(PaymentEntry, shows_what_is_left_of_the_receipt)
     // Edit: this claim's own payment is available again.
     frmPayment edit;
     edit.setEntryMode(2);
-    edit.setIDNum(kInPatient);
+    edit.IDNum = kInPatient;
     edit.setPayment(db::Money::fromUnits(1200 * db::Money::Scale));
     edit.setORNumber(QStringLiteral("OR5001"));
     edit.setPaymentOrder(QStringLiteral("1"));
@@ -273,7 +273,7 @@ TEST_F(PaymentEntry, an_edit_changes_the_row_clicked)
     addPayment(kInPatient, QStringLiteral("OR5001"), 1000, 0, 1);
     addPayment(kInPatient, QStringLiteral("OR6001"), 1000, 0, 2);
     frmPaymentList list;
-    list.setIDNum(kInPatient);
+    list.IDNum = kInPatient;
     list.show();
     auto *lv = uitest::find<QTreeWidget>(&list, QStringLiteral("lvPayment"));
     ASSERT_EQ(lv->topLevelItemCount(), 2);
@@ -325,7 +325,7 @@ TEST_F(PaymentEntry, offers_the_computed_split)
     addPayment(kInPatient, QStringLiteral("OR5001"), 200, 0, 2);
     frmPayment edit;
     edit.setEntryMode(2);
-    edit.setIDNum(kInPatient);
+    edit.IDNum = kInPatient;
     edit.setPayment(db::Money::fromUnits(200 * db::Money::Scale));
     edit.setORNumber(QStringLiteral("OR5001"));
     edit.setPaymentOrder(QStringLiteral("2"));
@@ -372,7 +372,7 @@ TEST_F(PaymentEntry, a_direct_claim_asks_what_its_window_stored)
         {id});
     uitest::PromptScript script;
     frmPaymentList list;
-    list.setIDNum(id);
+    list.IDNum = id;
     list.show();
     uitest::onNextWindow<frmPayment>([&](frmPayment &w) {
         EXPECT_EQ(uitest::text(&w, QStringLiteral("lblPayment(0)")), QStringLiteral(" 3500.00"));

@@ -329,7 +329,7 @@ TEST_F(Driver, several_doctors_in_a_role_open_the_dialog_with_a_part_per_line)
 
     // The dialog: five part buttons, the fifth printing the fifth surgeon.
     frmForm2 w;
-    w.setIDNum(QStringLiteral("990303"));
+    w.IDNum = QStringLiteral("990303");
     w.setPreprinted(false);
     w.setFormCount(5);
     auto *part5 = w.findChild<QAbstractButton *>(QStringLiteral("cmdPart(4)"));
@@ -614,7 +614,7 @@ TEST_F(DemoEraClaims, claims_of_the_two_older_eras_print_a_part_per_doctor_line)
         EXPECT_EQ(parts, 4); // physicians 1 to 4, surgeons and anesthesiologists 1 to 4
 
         frmForm2 w;
-        w.setIDNum(id);
+        w.IDNum = id;
         w.setPreprinted(false);
         w.setFormCount(parts);
         for (int k = 1; k <= parts; ++k) {

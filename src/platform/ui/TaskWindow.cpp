@@ -135,6 +135,27 @@ bool TaskWindow::event(QEvent *e)
     return QDialog::event(e);
 }
 
+void TaskWindow::loadOnFirstShow(std::function<void()> load, LoadFailure failure)
+{
+    m_load = std::move(load);
+    m_loadFailure = failure;
+}
+
+void TaskWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    if (!m_load)
+        return;
+    const bool loaded = m_loadFailure == LoadFailure::Closes ? openGuarded(m_load) : guard(m_load);
+    if (m_cleanAfterLoad)
+        setDirty(false);
+    if (loaded)
+        afterLoad();
+}
+
 void TaskWindow::setVisible(bool visible)
 {
     if (visible && m_openFailed)

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QList>
+#include <QString>
 
 #include <functional>
 
@@ -63,6 +64,11 @@ public:
     // whose opening failed is not shown (Rejected).
     int showModal() { return m_openFailed ? int(Rejected) : ModalHost::exec(*this); }
 
+    // What a failure of the load run on the first show does. `Told`: it runs under guard(), so
+    // the failure is told and the window keeps what was loaded until then. `Closes`: the load
+    // is the window's opening step, under openGuarded(), so a failure closes the window.
+    enum class LoadFailure { Told, Closes };
+
     // True once the window's opening step failed: it stays closed.
     bool openFailed() const { return m_openFailed; }
 
@@ -79,6 +85,22 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent *e) override;
+    // The first show runs the load (below) once.
+    void showEvent(QShowEvent *event) override;
+
+    // The window's load (its Form_Load), run once on its first show (see LoadFailure).
+    void loadOnFirstShow(std::function<void()> load, LoadFailure failure = LoadFailure::Told);
+    template <typename W>
+    void loadOnFirstShow(void (W::*load)(), LoadFailure failure = LoadFailure::Told)
+    {
+        loadOnFirstShow([this, load] { (static_cast<W *>(this)->*load)(); }, failure);
+    }
+    // Steps that follow a load that did not fail (the window guards each itself).
+    virtual void afterLoad() {}
+    // Whatever the load marked, the window is clean once it ran (also after a failure).
+    void cleanAfterLoad() { m_cleanAfterLoad = true; }
+    // True from the first show on (while the load runs too).
+    bool isLoaded() const { return m_loaded; }
 
     // Return false to keep the window open (the "Are you sure to close" questions).
     virtual bool queryClose() { return true; }
@@ -130,7 +152,25 @@ private:
 
     bool m_dirty = false;
     bool m_openFailed = false;
+    std::function<void()> m_load;
+    LoadFailure m_loadFailure = LoadFailure::Told;
+    bool m_loaded = false;
+    bool m_cleanAfterLoad = false;
     int m_filling = 0;
+};
+
+// A task window that takes an admission number: the opener sets IDNum (by name through the
+// window dispatch, or directly) before the show.
+class IDNumWindow : public TaskWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(QString IDNum MEMBER IDNum)
+public:
+    explicit IDNumWindow(QWidget *parent = nullptr)
+        : TaskWindow(parent)
+    {}
+
+    QString IDNum;
 };
 
 } // namespace ui

@@ -106,6 +106,36 @@ protected:
     }
 };
 
+// A window whose load the base runs on the first show, as the program's windows register it.
+class frmLoading : public frmSample
+{
+    Q_OBJECT
+public:
+    explicit frmLoading(LoadFailure failure = LoadFailure::Told, bool clean = false)
+    {
+        setWindowTitle("Sample");
+        if (clean)
+            cleanAfterLoad();
+        loadOnFirstShow(&frmLoading::Form_Load, failure);
+    }
+    std::function<void()> step;
+    int loads = 0;
+    int afterLoads = 0;
+    bool loadedWhileLoading = false;
+
+protected:
+    void afterLoad() override { ++afterLoads; }
+
+private:
+    void Form_Load()
+    {
+        ++loads;
+        loadedWhileLoading = isLoaded();
+        if (step)
+            step();
+    }
+};
+
 const QString kNotOpened =
     "Benevant..Medic_AutoComputeCharges: attempt to write a readonly database\n\n"
     "The window \"Sample\" could not be opened and is closed.";
@@ -177,6 +207,88 @@ TEST(TaskWindow, an_opening_that_succeeds_leaves_the_window_as_it_was)
     EXPECT_TRUE(w.isVisible());
     uitest::click(&w, "cmdSave");
     EXPECT_EQ(w.saves, 1);
+}
+
+TEST(TaskWindow, the_registered_load_runs_once_on_the_first_show_and_never_before)
+{
+    frmLoading w;
+    EXPECT_EQ(w.loads, 0);
+    show(w);
+    EXPECT_EQ(w.loads, 1);
+    EXPECT_TRUE(w.loadedWhileLoading);
+    EXPECT_EQ(w.afterLoads, 1);
+    w.hide();
+    show(w);
+    EXPECT_EQ(w.loads, 1);
+    EXPECT_EQ(w.afterLoads, 1);
+}
+
+TEST(TaskWindow, a_load_that_fails_is_told_and_the_window_stays_with_what_it_loaded)
+{
+    frmLoading w;
+    w.step = [&w] {
+        w.findChild<QLineEdit *>("txtMember(0)")->setText("0001");
+        readOnly();
+    };
+    {
+        PromptScript script;
+        script
+            .expect("Benevant..Medic_AutoComputeCharges: attempt to write a readonly database",
+                    Answer::Ok)
+            .title("Error")
+            .icon(ui::Icon::Critical);
+        show(w);
+    }
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.openFailed());
+    EXPECT_EQ(uitest::text(&w, "txtMember(0)"), "0001");
+    EXPECT_EQ(w.afterLoads, 0);
+    uitest::click(&w, "cmdSave");
+    EXPECT_EQ(w.saves, 1);
+}
+
+TEST(TaskWindow, a_load_that_opens_the_window_closes_it_when_it_fails)
+{
+    frmLoading w(frmLoading::LoadFailure::Closes);
+    w.step = readOnly;
+    PromptScript script;
+    script.expect(kNotOpened, Answer::Ok).title("Error");
+    ui::ModalHost::onNextShown([&](QWidget *) { w.cmdSave->click(); });
+    EXPECT_EQ(w.showModal(), QDialog::Rejected);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_TRUE(w.openFailed());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.saves, 0);
+    EXPECT_EQ(w.afterLoads, 0);
+}
+
+TEST(TaskWindow, a_window_clean_after_its_load_forgets_what_the_load_marked_even_when_it_failed)
+{
+    const struct
+    {
+        bool clean, fails, dirtyAfter;
+    } cases[] = {
+        {false, false, true},
+        {true, false, false},
+        {true, true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "clean " << c.clean << ", fails " << c.fails);
+        frmLoading w(frmLoading::LoadFailure::Told, c.clean);
+        w.step = [&w, fails = c.fails] {
+            w.setDirty();
+            if (fails)
+                readOnly();
+        };
+        PromptScript script;
+        if (c.fails)
+            script.expect(
+                "Benevant..Medic_AutoComputeCharges: attempt to write a readonly database",
+                Answer::Ok);
+        show(w);
+        EXPECT_EQ(w.isDirty(), c.dirtyAfter);
+    }
 }
 
 TEST(Layout, every_control_carries_its_name_exactly_and_the_caption_reaches_it)
