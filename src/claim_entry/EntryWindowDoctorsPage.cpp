@@ -168,7 +168,7 @@ void DoctorsPage::geDoctors_KeyPress(EntryWindow &w, int key)
     default:
         break;
     }
-    if (app::clients::isClient(app::clients::UVQ) && (col == 4 || col == 5))
+    if (app::clients::actualFeeIsTheTwoShares() && (col == 4 || col == 5))
         geDoctors->setTextMatrix(row, 3, db::text::plain(cell(4) + cell(5)));
 }
 

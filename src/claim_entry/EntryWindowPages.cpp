@@ -968,8 +968,7 @@ void ChargesPage::geCharges_TotalsChanged(EntryWindow &w)
                 row, 3, db::text::plain(geCharges->amountAt(row, 1) - geCharges->amountAt(row, 2)));
     // XPB leaves the purchases outside the hospital out of the totals of a cash-meds claim.
     const int last =
-        app::clients::isClient(app::clients::XPB) && w.patientFrame.chkCashMeds->isChecked() ? 4
-                                                                                             : 5;
+        app::clients::keepsCashMedsApart() && w.patientFrame.chkCashMeds->isChecked() ? 4 : 5;
     for (int col = 1; col <= 3; ++col) {
         db::Money total;
         for (int row = 1; row <= last; ++row)

@@ -170,7 +170,7 @@ void EntryWindow::addPrintLogAndQuality(claim_record::ClaimInput &input,
 {
     if (mode == claim_record::SaveMode::SaveForPrint)
         input.printLoggedBy = app::EmployeeCode();
-    if (mode == claim_record::SaveMode::Save && app::clients::isClient(app::clients::XPB))
+    if (mode == claim_record::SaveMode::Save && app::clients::form1RecordsQualityObjective())
         input.qualityObjective = claim_record::ClaimInput::QualityStep{
             app::lookups::GetUserName(app::Db(), app::EmployeeCode()), member.txtMemNumber->text(),
             app::EmployeeCode()};
@@ -205,7 +205,7 @@ void EntryWindow::askUnprintedList()
 {
     // XPB keeps a list of claims whose form 2 is not printed; the clerk says whether this one
     // leaves it (the claim is stored and committed before the question).
-    if (app::clients::isClient(app::clients::XPB) &&
+    if (app::clients::keepsUnprintedForm2List() &&
         !app::lookups::IsForm2Printed(app::Db(), IDNum()) &&
         ask(QStringLiteral("Do you want to delete this patient to the Unprinted List"),
             QStringLiteral("OPTION"), ui::Buttons::YesNo, ui::Icon::None) == ui::Answer::Yes)

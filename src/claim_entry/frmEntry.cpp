@@ -114,7 +114,7 @@ void frmEntry::enableDatePickers(bool outPatient)
     patientFrame.SetDatePickersEnabled(outPatient);
     // KWO edits its discharge in the case-rate window; in this one its pickers are closed as
     // every other client's but the four that edit it here.
-    if (app::clients::isClient(app::clients::KWO)) {
+    if (app::clients::editsDischargeInCaseRateWindow()) {
         patientFrame.dpDcrTime->setEnabled(false);
         if (!outPatient)
             patientFrame.dtpDcr->setEnabled(false);

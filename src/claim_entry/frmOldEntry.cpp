@@ -188,8 +188,7 @@ void frmOldEntry::enableDatePickers(bool outPatient)
     patientFrame.dtpAdm->setEnabled(outPatient);
     patientFrame.dtpDcr->setEnabled(outPatient);
     patientFrame.dpAdmTime->setEnabled(outPatient);
-    patientFrame.dpDcrTime->setEnabled(
-        app::clients::isAnyClient({app::clients::KZV, app::clients::RWYF}));
+    patientFrame.dpDcrTime->setEnabled(app::clients::oldEntryDischargeTimeEditable());
 }
 
 void frmOldEntry::loadOwnPart()
@@ -232,7 +231,7 @@ void frmOldEntry::doctorsKeyPress(int key)
     if (col == 1)
         doctors.enterDoctorCode(row);
     // UVQ's actual fee is the two shares; elsewhere the fees stay as typed.
-    if (app::clients::isClient(app::clients::UVQ) && (col == 4 || col == 5))
+    if (app::clients::actualFeeIsTheTwoShares() && (col == 4 || col == 5))
         doctors.geDoctors->setTextMatrix(
             row, 3,
             db::text::plain(toCents(doctors.geDoctors->amountAt(row, 4)) +

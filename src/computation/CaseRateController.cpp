@@ -91,7 +91,7 @@ QString CaseRateController::wholeRuvText(const Money &ruv)
 
 void CaseRateController::saveTentative(const InPatientSave &s)
 {
-    m_db.saveTentativeDump(s, app::clients::isClient(app::clients::QRV));
+    m_db.saveTentativeDump(s, app::clients::allocatesInsurerShareByHand());
 }
 
 ComputationDb::ReportTotals CaseRateController::reportTotals(int whatReport, const QString &idNum,

@@ -621,12 +621,12 @@ void CaseRateWindow::showPickedCaseRate(int index, const QString &packageArg)
 
 void CaseRateWindow::applyPickClientRule()
 {
-    if (app::clients::isClient(app::clients::QRV)) {
+    if (app::clients::allocatesInsurerShareByHand()) {
         cmdSlashing->setEnabled(false);
         cmdManual->setEnabled(true);
         cmdSave->setEnabled(false);
         cmdPrint34->setEnabled(false);
-    } else if (!app::clients::isClient(app::clients::ZVEO)) {
+    } else if (!app::clients::packagePickKeepsCommands()) {
         cmdSlashing->setEnabled(false);
         cmdPrint34->setEnabled(true);
         cmdSave->setEnabled(true);
@@ -642,7 +642,7 @@ void CaseRateWindow::selectPackage(int index, int position)
 
 void CaseRateWindow::applySlashingFlag(int index)
 {
-    if (app::clients::isClient(app::clients::ZVEO))
+    if (app::clients::packagePickKeepsCommands())
         return;
     const QString flag = cmbPackageSlashing[index]->currentText().trimmed();
     const bool slashing =

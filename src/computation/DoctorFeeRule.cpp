@@ -32,10 +32,9 @@ Fine leftIn(const Fine &pool) { return std::max(Fine(), pool); }
 
 void applyRuvFeeRule(QVector<DoctorLine> &lines, const FeeRuleInput &in)
 {
-    if (in.clientName == app::clients::XPB)
+    if (app::clients::computesNoRuvDoctorShares(in.clientName))
         return;
-    const bool keepsCell =
-        in.clientName == app::clients::QRV || in.clientName == app::clients::FYRADE;
+    const bool keepsCell = app::clients::ruvRuleKeepsBilledShare(in.clientName);
     const Fine ruvAmount = in.ruvAmount.exact();
     const Fine anesAmount = in.ruvAmount.exact() * kThreeTenths;
     Fine surgeons = kSurgeonsPool.exact();
@@ -73,8 +72,8 @@ void applyRuvFeeRule(QVector<DoctorLine> &lines, const FeeRuleInput &in)
 
 void applyOutPatientRatesFeeRule(QVector<DoctorLine> &lines, const OutPatientFeeInput &in)
 {
-    const bool xpb = in.clientName == app::clients::XPB;
-    const bool keepsCell = in.clientName == app::clients::FYRADE;
+    const bool xpb = app::clients::outPatientRuleLeavesBilledLines(in.clientName);
+    const bool keepsCell = app::clients::outPatientRuleKeepsBilledShare(in.clientName);
     const Fine ruvAmount = in.ruvAmount.exact();
     const Fine anesAmount = ruvAmount * kThreeTenths;
     Fine surgeons = kSurgeonsPool.exact();
@@ -216,8 +215,8 @@ RoleVerdict feeForServiceRoleVerdict(const QVector<DoctorLine> &lines, const QSt
 
 void applyOutPatientFeeRule(QVector<DoctorLine> &lines, const OutPatientFeeInput &in)
 {
-    const bool xpb = in.clientName == app::clients::XPB;
-    const bool fyrade = in.clientName == app::clients::FYRADE;
+    const bool xpb = app::clients::outPatientRuleLeavesBilledLines(in.clientName);
+    const bool fyrade = app::clients::outPatientRuleKeepsBilledShare(in.clientName);
     const Fine zero;
     const Fine ruvAmount = in.ruvAmount.exact();
     const Fine anesLimit = kAnesthesiologistsPool.exact();

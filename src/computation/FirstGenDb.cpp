@@ -99,7 +99,7 @@ bool FirstGenDb::unpaidBill(const FirstGenSave &s, const QString &id)
     if (!(amount > Money()) || s.package)
         return false;
     // The patient's own account: for client RWYF one that is no company's, else a number.
-    if (s.client == app::clients::RWYF)
+    if (app::clients::unpaidBillChecksCompanyAccount(s.client))
         return !app::lookups::IsCompanyAccount(m_c, account);
     return db::isNumericIDNum(account.trimmed());
 }
@@ -158,7 +158,7 @@ FirstGenOutcome FirstGenDb::save(const FirstGenSave &s)
     flags.add(id);
     m_c.execute(sql + QStringLiteral(" WHERE IDNum = ?"), flags, kSource);
 
-    if (s.client == app::clients::XPB)
+    if (app::clients::computationRecordsQualityObjective(s.client))
         m_c.call(QStringLiteral("Benevant..sp_Medic_UpdateQualityObjective"),
                  {id, app::lookups::GetUserName(m_c, s.employeeCode), QStringLiteral("2"),
                   QString(), s.employeeCode});
@@ -183,7 +183,7 @@ FirstGenOutcome FirstGenDb::save(const FirstGenSave &s)
                 QStringLiteral(
                     "DELETE FROM Benevant.Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"),
                 {id}, kSource);
-            if (s.client == app::clients::TQWN)
+            if (app::clients::nonCompensableByClaimAlone(s.client))
                 m_c.call(QStringLiteral("Benevant..Medic_AutoComputeNonCompensableNew"), {id});
             else
                 m_c.call(QStringLiteral("Benevant..Medic_AutoComputeNonCompensable"),
@@ -191,7 +191,7 @@ FirstGenOutcome FirstGenDb::save(const FirstGenSave &s)
         }
     }
     savesteps::closeAdjusting(m_c, id, kSource);
-    if (s.client == app::clients::TQWN)
+    if (app::clients::computationDropsDoctorBillLines(s.client))
         m_c.execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ? AND RevenueID = 'MF'")
                         .arg(s.outPatient ? QStringLiteral("Billing.tbBillOPDailyOut")
                                           : QStringLiteral("Billing.tbBillDailyBill")),

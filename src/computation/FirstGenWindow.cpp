@@ -307,7 +307,7 @@ void FirstGenWindow::enableCommandsAfterLoad(bool saveForEveryClient)
     }
     if (GetCase().isEmpty() || !m_op.hasSlashingRows(shownIdNum(), app::EmployeeCode()))
         return;
-    if (saveForEveryClient || !app::clients::isClient(app::clients::TQWN)) {
+    if (saveForEveryClient || !app::clients::saveWaitsForDistribution()) {
         cmdSave->setEnabled(true);
         cmdPrint34->setEnabled(true);
     }
@@ -647,7 +647,7 @@ void FirstGenWindow::roleItem_Click(const QString &tag)
         return;
     }
     geDoctor->setTextMatrix(row, 4, tag);
-    if (app::clients::isClient(app::clients::FYRADE))
+    if (app::clients::roleSetsItsFee())
         if (const auto fee = firstgen::fyradeFee(tag, lblRUV->text(), feeDays(), m_outPatient))
             geDoctor->setTextMatrix(row, 3, db::text::plain(*fee));
 }

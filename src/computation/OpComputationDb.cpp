@@ -220,7 +220,7 @@ SaveOutcome OpComputationDb::save(const OutPatientSave &s)
              s.firstMultiplier, s.secondMultiplier, s.packageFirstCode, s.packageSecondCode, id},
             kSource);
     savesteps::writeAnswers(m_c, id, s, QString(s.cmNumber).remove(QLatin1Char(' ')), kSource);
-    if (s.client == app::clients::XPB)
+    if (app::clients::computationRecordsQualityObjective(s.client))
         m_c.call(QStringLiteral("Benevant..sp_Medic_UpdateQualityObjective"),
                  {id, app::lookups::GetUserName(m_c, user), QStringLiteral("2"), QString(), user});
     savesteps::writeLateAndClearDoctors(m_c, id, s.late, kSource);
@@ -241,7 +241,7 @@ SaveOutcome OpComputationDb::save(const OutPatientSave &s)
                 QStringLiteral(
                     "DELETE FROM Benevant.Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"),
                 {id}, kSource);
-            if (s.client == app::clients::TQWN)
+            if (app::clients::nonCompensableByClaimAlone(s.client))
                 m_c.call(QStringLiteral("Benevant..Medic_AutoComputeNonCompensableNew"), {id});
             else
                 m_c.call(QStringLiteral("Benevant..Medic_AutoComputeNonCompensable"), {id, user});
@@ -257,12 +257,12 @@ SaveOutcome OpComputationDb::save(const OutPatientSave &s)
                 QStringLiteral(
                     "UPDATE Patient_Data.tbOutPatient SET IsHemodialysis = 1 WHERE IDNum = ?"),
                 {id}, kSource);
-    if (s.client == app::clients::TQWN)
+    if (app::clients::computationDropsDoctorBillLines(s.client))
         m_c.execute(
             QStringLiteral(
                 "DELETE FROM Billing.tbBillOPDailyOut WHERE IDNum = ? AND RevenueID = 'MD'"),
             {id}, kSource);
-    if (s.client == app::clients::KZV)
+    if (app::clients::computationDeletesDoctorsFirst(s.client))
         m_c.call(QStringLiteral("Benevant..Medic_DeleteDoctor"), {id});
 
     // The fee total goes from the lines saved, never from a total box an edit left behind.

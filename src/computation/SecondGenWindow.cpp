@@ -284,7 +284,7 @@ std::optional<MemberCaseType> SecondGenWindow::showStoredCaseType(const QString 
     const auto member = m_case.db().memberCaseType(id);
     if (member)
         m_case.setSavedCaseType(member->caseType);
-    if (!app::clients::isClient(app::clients::XPB))
+    if (app::clients::caseTypeStartsOrdinary())
         optOrdinary->setChecked(true);
     if (!member) {
         if (letterFallback)
@@ -318,7 +318,7 @@ void SecondGenWindow::showSavedAnswersAndClient()
         optCataract[1]->setChecked(true);
     }
     showDistributeOrTentative();
-    if (app::clients::isClient(app::clients::QRV)) {
+    if (app::clients::allocatesInsurerShareByHand()) {
         LoadSavedMedAmounts();
         qrvCommands();
     }
@@ -573,7 +573,7 @@ void SecondGenWindow::cmdPrint34_Click()
     in.distributed = in.distributeSetting && isDistributed();
     in.packageTicked = packageTicked();
     in.packageId = cmbPackageID[0]->currentText();
-    in.tqwn = app::clients::isClient(app::clients::TQWN);
+    in.tqwn = app::clients::distributedPart34ByFirstCaseRate();
     in.outPatient = m_layout.firstCategory > 1;
     const Part34Report report = part34Report(in);
     openComputationReport(report.whatReport, reportTotals(), IDNum, report.reportType);
@@ -658,7 +658,7 @@ void SecondGenWindow::cmbPackage_Click(int index, int position)
     const QDateTime admitted = recordAdmitted();
     if (admitted.isValid() && admitted.date() > app::Settings().BenefitsImplementationDate.date()) {
         const bool none = cmbPackageID[0]->currentText() == QLatin1String("1");
-        const bool qrv = app::clients::isClient(app::clients::QRV);
+        const bool qrv = app::clients::allocatesInsurerShareByHand();
         fraCaseType->setEnabled(none);
         if (none) {
             if (qrv && Money() < app::lookups::GetCFAmount(IDNum))
@@ -688,7 +688,7 @@ void SecondGenWindow::qrvCommands()
 
 void SecondGenWindow::packageButtons()
 {
-    if (app::clients::isClient(app::clients::QRV))
+    if (app::clients::allocatesInsurerShareByHand())
         qrvCommands();
     else if (m_layout.packageSwitchesCommands)
         applySlashingFlag(0); // ZVEO's stay as they are

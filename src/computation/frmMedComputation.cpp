@@ -99,8 +99,7 @@ void frmMedComputation::openPatient()
 void frmMedComputation::loadSteps()
 {
     const auto &s = app::Settings();
-    const bool xpb = app::clients::isClient(app::clients::XPB);
-    if (!xpb)
+    if (app::clients::caseTypeStartsOrdinary())
         optOrdinary->setChecked(true);
     selectStoredCaseType(true);
     setStatusText(QString());
@@ -114,11 +113,9 @@ void frmMedComputation::loadSteps()
     enableCommandsAfterLoad(false);
     showStoredAnswers();
     chkMaximize->setVisible(s.isAllowMaximize);
-    chkPackage->setVisible(xpb);
-    if (app::clients::isClient(app::clients::RWYF)) {
-        chkPackage->show();
+    chkPackage->setVisible(app::clients::showsPackageBox());
+    if (app::clients::enablesPackageBox())
         chkPackage->setEnabled(true);
-    }
     if (s.isAllowDistributeSlashing)
         showDistributeOrTentative();
 }
@@ -170,7 +167,7 @@ void frmMedComputation::afterDoctorEnter(int row)
         cellAmountOrZero(geDoctor->TextMatrix(row, 2)) != Money())
         return;
     geDoctor->setTextMatrix(row, 2, geDoctor->TextMatrix(row, 3));
-    if (!app::clients::isClient(app::clients::FYRADE))
+    if (!app::clients::actualFeeAddsShareToBilledFee())
         return;
     // The actual fee of client FYRADE is the Benevant fee twice over.
     geDoctor->setTextMatrix(row, 5, geDoctor->TextMatrix(row, 2));
@@ -186,7 +183,7 @@ void frmMedComputation::afterRoleMenu(int row)
         remembered(m_defaultedActualPF, row) = cellAmountOrZero(geDoctor->TextMatrix(row, 2));
         return;
     }
-    if (!app::clients::isClient(app::clients::FYRADE))
+    if (!app::clients::actualFeeAddsShareToBilledFee())
         return;
     const Money loaded = remembered(m_loadedActualPF, row);
     const Money base = loaded != Money() ? loaded : remembered(m_defaultedActualPF, row);

@@ -149,7 +149,7 @@ void frmMedComputationACR::ComputePackage(int index, const QString &packageArg)
 void frmMedComputationACR::distributeCaseRates()
 {
     ChargeGrid g = readGrid();
-    if (app::clients::isClient(app::clients::QRV)) {
+    if (app::clients::allocatesInsurerShareByHand()) {
         // The insurer's column is allocated by hand for this client.
         for (int r = 1; r <= 4; ++r) {
             g.at(r, ChargeGrid::Benevant) = QStringLiteral("0.00");

@@ -138,7 +138,7 @@ void frmMedComputationACR::Form_Load()
     if (m_savedComputation.isCataract)
         optCataract[0]->setChecked(true);
     showDistributeOrTentative();
-    cmdManual->setVisible(app::clients::isClient(app::clients::QRV));
+    cmdManual->setVisible(app::clients::allocatesInsurerShareByHand());
     ComputeByCaseType(false);
     LoadAutomaticRUV(IDNum);
     runSeniorStep();
@@ -253,7 +253,7 @@ void frmMedComputationACR::LoadTempAmounts(bool roomOnly)
     const QString letter = GetCase().isEmpty() ? QStringLiteral("O") : GetCase();
     QString reference = lblPatInfo[1]->text().trimmed();
     const QString shown = lblPatInfo[3]->text().trimmed();
-    if (app::clients::isClient(app::clients::ZVEO) && !db::isNumericIDNum(shown) &&
+    if (app::clients::erVisitsComputedAsInPatients() && !db::isNumericIDNum(shown) &&
         app::lookups::GetERFlag(shown) == QLatin1String("W/ ER"))
         reference = db::text::mdy(QDate::currentDate());
     if (!computation::CaseRateController::loadRates(letter, IDNum, reference))

@@ -122,7 +122,7 @@ void frmMedComputationNew::geDoctor_KeyPress(int keyAscii)
     if (app::Settings().isAllowUpdateDoctorPF &&
         cellAmountOrZero(geDoctor->TextMatrix(row, 2)).isZero()) {
         geDoctor->setTextMatrix(row, 2, geDoctor->TextMatrix(row, 3));
-        if (app::clients::isClient(app::clients::FYRADE)) {
+        if (app::clients::actualFeeAddsShareToBilledFee()) {
             geDoctor->setTextMatrix(row, 5, geDoctor->TextMatrix(row, 2));
             geDoctor->setTextMatrix(
                 row, 2,
@@ -153,11 +153,11 @@ void frmMedComputationNew::geDoctor_MouseUp(int button)
     if (m_taggedActualPF.size() <= slot)
         m_taggedActualPF.resize(slot + 1);
     if (actual.isZero()) {
-        if (app::clients::isClient(app::clients::FYRADE))
+        if (app::clients::actualFeeAddsShareToBilledFee())
             geDoctor->setTextMatrix(row, 5, geDoctor->TextMatrix(row, 2));
         geDoctor->setTextMatrix(row, 2, geDoctor->TextMatrix(row, 3));
         m_taggedActualPF[slot] = cellAmountOrZero(geDoctor->TextMatrix(row, 2));
-    } else if (app::clients::isClient(app::clients::FYRADE)) {
+    } else if (app::clients::actualFeeAddsShareToBilledFee()) {
         const Money loaded =
             int(slot) < m_loadedActualPF.size() ? m_loadedActualPF[int(slot)] : Money();
         const Money base = loaded.isZero() ? m_taggedActualPF[slot] : loaded;
@@ -181,7 +181,7 @@ void frmMedComputationNew::roleItem_Click(const QString &tag)
         return;
     }
     geDoctor->setTextMatrix(row, 4, tag);
-    if (!app::clients::isClient(app::clients::FYRADE))
+    if (!app::clients::roleSetsItsFee())
         return;
     const auto fee = computation::fyradeInPatientRoleFee(
         tag, int(computation::leadingNumber(txtDays->text()).roundedWhole()),

@@ -85,7 +85,7 @@ void frmMedComputationNew::Form_Load()
     setStatusText(QString());
     LoadAutomaticRUV(IDNum);
     ComputeByCaseType(false);
-    cmdManual->setVisible(app::clients::isClient(app::clients::QRV));
+    cmdManual->setVisible(app::clients::allocatesInsurerShareByHand());
     setUpDoctorGrid(6);
     for (int r = 1; r < geDoctor->Rows(); ++r)
         m_loadedActualPF.push_back(geDoctor->TextMatrix(r, 0).isEmpty()
@@ -137,11 +137,11 @@ void frmMedComputationNew::showSavedState()
     }
     showSavedAnswersAndClient();
     chkMaximize->setVisible(settings.isAllowMaximize);
-    chkPackage->setVisible(app::clients::isAnyClient({app::clients::XPB, app::clients::RWYF}));
-    if (app::clients::isClient(app::clients::RWYF))
+    chkPackage->setVisible(app::clients::showsPackageBox());
+    if (app::clients::enablesPackageBox())
         chkPackage->setEnabled(true);
     cmdRecompute->setEnabled(app::lookups::HasMenuRight(QStringLiteral("211")));
-    if (app::clients::isClient(app::clients::ZVEO)) {
+    if (app::clients::hidesCMAndOperationFrames()) {
         chkCM->hide();
         fraCM->hide();
         Frame5->hide();
@@ -154,7 +154,7 @@ void frmMedComputationNew::enableByCompensable()
     if (GetCase().isEmpty() || !m_case.db().checkCompensable(IDNum.trimmed(), app::EmployeeCode()))
         return;
     // Client TQWN distributes first: Save and Part 3 and 4 wait for the distribution.
-    const bool tqwn = app::clients::isClient(app::clients::TQWN);
+    const bool tqwn = app::clients::saveWaitsForDistribution();
     cmdSave->setEnabled(!tqwn);
     cmdPrint34->setEnabled(!tqwn);
     cmdDistribute->setEnabled(true);

@@ -47,7 +47,7 @@ void frmMedComputationOP::openPatient()
 void frmMedComputationOP::loadSteps()
 {
     const auto &s = app::Settings();
-    if (!app::clients::isClient(app::clients::XPB) && !m_actualComputed)
+    if (app::clients::caseTypeStartsOrdinary() && !m_actualComputed)
         optOrdinary->setChecked(true);
     selectStoredCaseType(false);
     setStatusText(QString());

@@ -100,7 +100,7 @@ void frmMedComputationOPACR::cmdPrint34_Click()
     if (s.isAllowDistributeSlashing) {
         report = 2;
         const bool distributed = m_op.isDistributed(IDNum);
-        if (app::clients::isClient(app::clients::TQWN) && distributed) {
+        if (app::clients::distributedPart34ByFirstCaseRate() && distributed) {
             if (cmbPackageID[0]->currentText() == QLatin1String("4"))
                 reportType = 1;
             else
@@ -133,7 +133,7 @@ void frmMedComputationOPACR::cmdLookPackage_Click(int index)
 void frmMedComputationOPACR::ComputePackage(int index, const QString &packageArg)
 {
     showPickedCaseRate(index, packageArg);
-    const bool qrv = app::clients::isClient(app::clients::QRV);
+    const bool qrv = app::clients::allocatesInsurerShareByHand();
     if (visitAfterBenefitsDate()) {
         if (cmbPackageID[index]->currentText() != QLatin1String("1")) {
             fraCaseType->setEnabled(false);
@@ -167,7 +167,7 @@ void frmMedComputationOPACR::DistributePackage()
                            txtIcdCode2->text().trimmed() == QLatin1String("1");
     const Money share =
         m_op.caseRateShare(txtIcdCode1->text(), txtIcdCode2->text(), firstMultiplier(),
-                           secondMultiplier(), firstOnly, app::clients::isClient(app::clients::QX))
+                           secondMultiplier(), firstOnly, app::clients::caseRateShareIncludesFee())
             .value_or(Money());
     computation::opSpread(g, share);
     writeGrid(g);
@@ -223,7 +223,7 @@ void frmMedComputationOPACR::cmbPackage_Click(int index, int position)
             fraCaseType->setEnabled(false);
             DistributePackage();
         } else {
-            if (app::clients::isClient(app::clients::QRV) &&
+            if (app::clients::allocatesInsurerShareByHand() &&
                 !app::lookups::GetCFAmount(IDNum).isZero())
                 ClearInsurerShareForCF();
             fraCaseType->setEnabled(true);
@@ -420,7 +420,7 @@ void frmMedComputationOPACR::roleItem_Click(const QString &tag)
     if (!writeRole(tag, computation::outPatientRoleRefusal))
         return;
     const int row = geDoctor->Row();
-    if (app::clients::isClient(app::clients::FYRADE))
+    if (app::clients::roleSetsItsFee())
         if (const auto fee =
                 computation::fyradeRoleFee(tag, computation::leadingNumber(lblRUV->text())))
             geDoctor->setTextMatrix(row, 3, db::text::plain(*fee));

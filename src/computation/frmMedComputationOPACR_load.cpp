@@ -114,7 +114,7 @@ void frmMedComputationOPACR::Form_Load()
     }
 
     // The case type: A for every client but XPB, then the stored letter.
-    if (!app::clients::isClient(app::clients::XPB))
+    if (app::clients::caseTypeStartsOrdinary())
         optOrdinary->setChecked(true);
     if (const auto stored = m_case.db().memberCaseType(IDNum)) {
         m_case.setSavedCaseType(stored->caseType);
@@ -153,7 +153,7 @@ void frmMedComputationOPACR::Form_Load()
     // Totals, the automatic RUV, and the manual allocation for client QRV.
     geCompute_TotalsChanged();
     LoadAutomaticRUV(IDNum);
-    const bool qrv = app::clients::isClient(app::clients::QRV);
+    const bool qrv = app::clients::allocatesInsurerShareByHand();
     fraManual->setVisible(qrv);
     cmdManual->setVisible(qrv);
 

@@ -95,7 +95,7 @@ void frmMedComputationOPNew::roleItem_Click(const QString &tag)
 {
     if (!writeRole(tag, computation::outPatientRoleRefusal))
         return;
-    if (!app::clients::isClient(app::clients::FYRADE))
+    if (!app::clients::roleSetsItsFee())
         return;
     if (const auto fee =
             computation::fyradeRoleFee(tag, computation::leadingNumber(lblRUV->text())))

@@ -70,7 +70,7 @@ void frmMedComputationOPNew::Form_Load()
     }
     geCompute_TotalsChanged();
     LoadAutomaticRUV(IDNum);
-    cmdManual->setVisible(app::clients::isClient(app::clients::QRV));
+    cmdManual->setVisible(app::clients::allocatesInsurerShareByHand());
     showSavedAnswersAndClient();
     m_loading = false;
     showNotices();

@@ -81,7 +81,7 @@ ComputationDecision decideComputation(const ComputationRequest &request,
     else
         hospNum = request.hospitalNumberCell;
 
-    if (clientName == app::clients::KZV) {
+    if (app::clients::refusesPast45ConfinementDays(clientName)) {
         if (lookups.confinementDays(hospNum, false) >= 45) {
             d.action = ComputationDecision::Action::Refuse;
             d.message = kMaxDaysVlda;
@@ -95,7 +95,7 @@ ComputationDecision decideComputation(const ComputationRequest &request,
     }
 
     bool inPatientWindow = inPatient;
-    if (!inPatient && clientName == app::clients::ZVEO &&
+    if (!inPatient && app::clients::erVisitsComputedAsInPatients(clientName) &&
         lookups.erFlag(request.idNum) == QLatin1String("W/ ER"))
         inPatientWindow = true;
     d.action = ComputationDecision::Action::Open;
@@ -121,7 +121,7 @@ bool dataEntryReadsTab(int tab, const QString &clientName)
 {
     if (tab == 3 || tab == 4)
         return true;
-    return (tab == 0 || tab == 1) && clientName == app::clients::QX;
+    return (tab == 0 || tab == 1) && app::clients::dataEntryReadsFirstListsTab(clientName);
 }
 
 EntryDecision decideDataEntry(int tab, const QString &clientName, bool directFilerChosen,

@@ -185,7 +185,7 @@ void MainCommands::mnuPaymentEntry_Click()
     if (m_w.currentTab() != 4)
         return;
     const QString n = m_w.lists().GetIDNUM(4).trimmed();
-    if (!app::clients::isClient(app::clients::QRV) && n.endsWith(QLatin1Char('D'))) {
+    if (!app::clients::postsPaymentsForDirectFilers() && n.endsWith(QLatin1Char('D'))) {
         ui::Prompt::show(QStringLiteral("You can't post payments for direct filers."), QString(),
                          ui::Icon::None, ui::Buttons::Ok, std::nullopt, &m_w);
         return;

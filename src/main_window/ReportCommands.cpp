@@ -183,7 +183,7 @@ void MainCommands::form3And4(Form34 format, const QString &idNum, const QString 
     base.window = QStringLiteral("frmView");
     int report = 8;
     if (format == Form34::New) {
-        const bool zxot = app::clients::isClient(app::clients::ZXOT);
+        const bool zxot = app::clients::newPart34InSecondViewer();
         base.window = zxot ? QStringLiteral("frmView2") : QStringLiteral("frmView");
         report = zxot ? 26 : 2;
     } else if (format == Form34::ACR) {

@@ -356,7 +356,7 @@ void frmBenevant::Form_Load()
     setWindowTitle(QStringLiteral("ZORVAN Valdunia v.%1.%2.%3")
                        .arg(v.value(0, QStringLiteral("1")), v.value(1, QStringLiteral("0")),
                             v.value(2, QStringLiteral("0"))));
-    if (!app::clients::isClient(app::clients::ZVEO))
+    if (!app::clients::offersCMPrint())
         m_lists->cmdPrintCM->setVisible(false);
     m_lists->setLoaded();
 }

@@ -38,7 +38,7 @@ void chooseReport(db::Connection &c, const QString &idNum, ClaimReport &r)
     if (app::Settings().isAllowDistributeSlashing &&
         app::lookups::IsSlashingDistributed(c, idNum)) {
         if (app::lookups::GetFirstCaseRate(c, idNum) == QLatin1String("4") &&
-            app::clients::isClient(app::clients::TQWN))
+            app::clients::distributedPart34ByFirstCaseRate())
             r.ReportType = 1;
         else
             r.WhatReport = 61;

@@ -21,7 +21,6 @@
 
 namespace printing {
 
-using app::clients::isClient;
 using db::Money;
 
 namespace {
@@ -39,7 +38,7 @@ void recomputeTotal()
 // The services text: client XPB prints "SEE ATTACHED" for a text longer than the form holds.
 QString servicesText(const QString &services, int limit)
 {
-    if (isClient(app::clients::XPB) && services.trimmed().size() > limit) {
+    if (app::clients::printsServicesAttachment() && services.trimmed().size() > limit) {
         WorkData().SeeAttachedFlag = true;
         return QStringLiteral("SEE ATTACHED");
     }
@@ -104,8 +103,8 @@ void FillPhysicianPart(report::Report &form, int i)
     const clsDoctors &d = claim.Doctors;
     WorkData().SeeAttachedFlag = false;
     const Era era = claimEra();
-    const bool xpbForms = isClient(app::clients::XPB) && era != Era::Old;
-    const bool tqwnOld = isClient(app::clients::TQWN) && era == Era::Old;
+    const bool xpbForms = app::clients::printsPhysicianDate() && era != Era::Old;
+    const bool tqwnOld = app::clients::printsDoctorHmoAndDiscount() && era == Era::Old;
     auto blank = [&] {
         for (int p = 53; p <= 59; ++p)
             f.add(p, kNA);
@@ -136,14 +135,15 @@ void FillPhysicianPart(report::Report &form, int i)
     }
     fees() = {};
     app::lookups::GetDoctorBenevantPF(l.DocCode, QStringLiteral("P"));
-    addFeeLine(f, l, 53, era, isClient(app::clients::TQWN) && era != Era::CaseRate, 120);
+    addFeeLine(f, l, 53, era, app::clients::printsDoctorHmoAndDiscount() && era != Era::CaseRate,
+               120);
     if (xpbForms) {
         DoctorRole &r = clsPhysician();
         r.setIDNum(app::State().CurrentIDNum);
         const bool loaded = r.load(app::Db());
         f.add(109, loaded && r.counts(i) ? doctorDateText(r.DatePeformed(i)) : kNA);
     }
-    if (isClient(app::clients::QRV))
+    if (app::clients::printsPhysicianFeeLabel())
         f.add(94, i <= 2 ? QStringLiteral("Medical Fee") : QStringLiteral("Referral Date"));
 }
 
@@ -154,7 +154,7 @@ void FillSurgeonPart(report::Report &form, int i)
     const clsDoctors &d = claim.Doctors;
     const auto &s = app::Settings();
     const Era era = claimEra();
-    const bool tqwnOld = isClient(app::clients::TQWN) && era == Era::Old;
+    const bool tqwnOld = app::clients::printsDoctorHmoAndDiscount() && era == Era::Old;
     auto blank = [&](bool missing) {
         for (int p = 60; p <= 66; ++p)
             f.add(p, kNA);
@@ -186,7 +186,7 @@ void FillSurgeonPart(report::Report &form, int i)
     app::lookups::GetDoctorBenevantPF(l.DocCode, QStringLiteral("S"));
     addFeeLine(f, l, 60, era, tqwnOld, 122);
     f.add(99, doctorDateText(l.OperationDate));
-    if (!isClient(app::clients::XPB)) {
+    if (app::clients::printsSurgeonDate()) {
         // A line never given a date holds the empty date, which prints as nothing.
         const QString performed =
             l.DatePerformed > QDate(1900, 1, 1) ? db::text::mdy(l.DatePerformed) : QString();
@@ -201,7 +201,7 @@ void FillAnesthesiologistPart(report::Report &form, int i)
     clsBenevant &claim = *app::State().claims;
     const clsDoctors &d = claim.Doctors;
     const Era era = claimEra();
-    const bool tqwnOld = isClient(app::clients::TQWN) && era == Era::Old;
+    const bool tqwnOld = app::clients::printsDoctorHmoAndDiscount() && era == Era::Old;
     auto blank = [&] {
         for (int p = 67; p <= 73; ++p)
             f.add(p, kNA);

@@ -30,7 +30,6 @@
 
 namespace printing {
 
-using app::clients::isClient;
 using db::Money;
 
 void FormFields::add(int position, const QVariant &value)
@@ -209,15 +208,17 @@ void fillCharges(FormFields &f, const clsBenevant &claim, bool cashMeds, Era era
         f.add(30 + i, db::text::grouped(actual[i]));
 
     Money total = sum(actual);
-    if (isClient(app::clients::FYRADE) && WorkData().PrintFromEntry) {
+    if (app::clients::entryPrintLeavesOutTempActual() && WorkData().PrintFromEntry) {
         const auto temp = Money::parse(app::lookups::GetTempActualTotal(id, QStringLiteral("5")));
         total = total - temp.value_or(Money());
-    } else if (isClient(app::clients::XPB) && cashMeds && era == Era::Forms) {
+    } else if (app::clients::keepsCashMedsApart() && cashMeds && era == Era::Forms) {
         total = sum(actual, 4);
-    } else if (isClient(app::clients::GOTRA) || isClient(app::clients::TQWN)) {
+    } else if (app::clients::packageActualTotal() ==
+               app::clients::PackageActualTotal::WithActualFees) {
         if (app::lookups::GetPackageID(id))
             total = total + data::GetActualPFTotal(c, id);
-    } else if (isClient(app::clients::KWO)) {
+    } else if (app::clients::packageActualTotal() ==
+               app::clients::PackageActualTotal::WithBilledFees) {
         if (app::lookups::GetPackageID(id))
             total = total + data::GetTotalPFWithBilling(c, id);
     }
@@ -235,7 +236,7 @@ void fillCharges(FormFields &f, const clsBenevant &claim, bool cashMeds, Era era
     } else {
         f.add(46, db::text::grouped(sum(claimed)));
     }
-    if (!isClient(app::clients::TQWN)) {
+    if (app::clients::printsPatientShares()) {
         for (int i = 0; i < 4; ++i)
             f.add(40 + i, db::text::grouped(patient[i]));
         f.add(44, db::text::grouped(patient[4]));
@@ -329,7 +330,7 @@ void FillClaimFormII(report::Report &form, bool NewFormFlag, bool HideDoctor)
     const QString birth = app::lookups::GetBirthDate(claim.HospitalNumber);
     const std::optional<db::Ratio> age = ageNumber(claim.Age);
     const bool numericAge = age.has_value();
-    if (isClient(app::clients::OQRV)) {
+    if (app::clients::printsAgeInMonthsAsZero()) {
         if (claim.Age.contains(QLatin1Char('M')) || claim.Age.contains(QLatin1Char('D')) ||
             !numericAge)
             f.add(21, 0);
@@ -364,7 +365,7 @@ void FillClaimFormII(report::Report &form, bool NewFormFlag, bool HideDoctor)
 
     // Days of confinement.
     const bool digitLast = !id.isEmpty() && id.back().isDigit();
-    if (isClient(app::clients::QRV) && !digitLast) {
+    if (app::clients::printsNoDaysForLetteredClaims() && !digitLast) {
         f.add(28, QStringLiteral("0"));
     } else {
         const int stored = s.IsAllowEditPatientDays ? app::lookups::GetPatientDays(id) : 0;
@@ -445,7 +446,7 @@ void FillClaimFormII(report::Report &form, bool NewFormFlag, bool HideDoctor)
 
     f.add(86, id);
     f.add(91, dx.Count());
-    if (!(isClient(app::clients::GOTRA) && era == Era::Old))
+    if (!(app::clients::preFormsLeavesOutMembership() && era == Era::Old))
         f.add(92, membership);
     if (s.isAllowCashMeds)
         f.add(93, cashMeds);
@@ -454,7 +455,7 @@ void FillClaimFormII(report::Report &form, bool NewFormFlag, bool HideDoctor)
     const auto rvs = data::LoadRVSAndIllnessCode(c, id);
     w.PatientRVS = rvs.RVS;
     w.PatientIllnessCode = rvs.IllnessCode;
-    if (isClient(app::clients::TQWN) && era == Era::Old) {
+    if (app::clients::hasOwnPreFormsClaimForm() && era == Era::Old) {
         for (int k : {197, 198, 201, 202, 203})
             f.add(k, text(k <= 198 ? k - 189 : k - 191));
         f.add(99, text(13));
@@ -472,14 +473,14 @@ void FillClaimFormII(report::Report &form, bool NewFormFlag, bool HideDoctor)
     f.add(98, app::lookups::Results().LastBirthDate.trimmed());
     if (era == Era::Old)
         return;
-    if (isClient(app::clients::RWYF) || isClient(app::clients::TQWN)) {
+    if (app::clients::printsPackageFee()) {
         f.add(108, app::lookups::GetPackageID(id));
         const auto pkg = packageOf(c, id, era);
         w.PackageAmount = pkg.Amount;
         w.PackagePF = pkg.PF;
         f.add(110, db::text::grouped(app::lookups::GetPackageID(id) ? pkg.PF : Money()));
     } else {
-        if (isClient(app::clients::ZVEO))
+        if (app::clients::printsConfinementLines())
             fillZVEO(f, claim, HideDoctor);
         f.add(108, app::lookups::GetPackageID(id));
     }

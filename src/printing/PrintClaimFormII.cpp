@@ -29,8 +29,6 @@
 
 namespace printing {
 
-using app::clients::isClient;
-
 namespace {
 
 // The doctors of a role as the sheets count them: up to its last line naming a doctor. The
@@ -177,10 +175,9 @@ void printSheet(const SheetRequest &q, QWidget *parent)
     if (asksPTB)
         f.add(85, ptbAnswer(idNum, parent));
     // h, i, j: the sheet's numbers.
-    if (!isClient(app::clients::XPB) && !isClient(app::clients::TQWN) &&
-        !isClient(app::clients::QRV))
+    if (app::clients::printsSheetNumber())
         f.add(94, q.dialog ? QString::number(q.part) : QStringLiteral("1"));
-    if (isClient(app::clients::TQWN) && era == Era::Old) {
+    if (app::clients::hasOwnPreFormsClaimForm() && era == Era::Old) {
         f.add(108, q.dialog ? QString::number(q.part) : QStringLiteral("1"));
         f.add(109, QStringLiteral("1"));
     }
@@ -197,7 +194,7 @@ void printSheet(const SheetRequest &q, QWidget *parent)
     if ((q.dialog || era != Era::CaseRate) && s.IsAllowSeparatePart45)
         PrintBlankForm(5, parent);
     // m: part V, with this claim's own PTB answer.
-    if (era == Era::Old && s.isAllowPrintPartV && !isClient(app::clients::GOTRA)) {
+    if (era == Era::Old && s.isAllowPrintPartV && !app::clients::skipsOldEraPartV()) {
         const QString ptb = asksPTB ? app::lookups::Results().PTBAnswer : ptbAnswer(idNum, parent);
         QString medicType;
         const bool inPatient =
@@ -237,13 +234,13 @@ void printSheet(const SheetRequest &q, QWidget *parent)
             .set(QStringLiteral("WhatReport"), 48);
         showReport(r, QStringLiteral("The out-patient discharges (report 48)"), parent);
     }
-    if (isClient(app::clients::XPB) && w.SeeAttachedFlag) {
+    if (app::clients::printsServicesAttachment() && w.SeeAttachedFlag) {
         app::WindowRequest r;
         r.set(QStringLiteral("IDNum"), idNum).set(QStringLiteral("WhatReport"), 56);
         showReport(r, QStringLiteral("The doctors' services attachment (report 56)"), parent);
     }
     // r: client TQWN's second sheet and statement.
-    if (isClient(app::clients::TQWN)) {
+    if (app::clients::printsClaimStatement()) {
         if (era == Era::Old && w.DiagnosisCount > s.AllowedPrintOutDiagnosis) {
             std::shared_ptr<report::Report> second =
                 openClaimForm(QStringLiteral("NewClaimWithICD.rpt"));

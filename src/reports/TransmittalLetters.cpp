@@ -22,7 +22,7 @@ QString letterTemplate(const ViewerInputs &in)
 {
     if (in.Direct)
         return QStringLiteral("Transmittal3LongPaper.rpt");
-    if (isClient(UVQ) && in.Refiled)
+    if (hasRefiledTransmittalLetter() && in.Refiled)
         return QStringLiteral("Transmittal3Refiled.rpt");
     return QStringLiteral("Transmittal3.rpt");
 }
@@ -39,7 +39,7 @@ void transmittalLetter(ReportViewerWindow &w)
     QVector<report::NamedValue> v;
     v << report::NamedValue{QStringLiteral("ADDRESS1"), w.Address1}
       << report::NamedValue{QStringLiteral("ADDRESS2"), w.Address2};
-    if (!isClient(ZVEO)) {
+    if (!letterNamesMemberHeading()) {
         v << report::NamedValue{QStringLiteral("MEDICTYPE"), w.MedicType};
     } else {
         const QString heading =
@@ -50,8 +50,8 @@ void transmittalLetter(ReportViewerWindow &w)
         v << report::NamedValue{QStringLiteral("ISHEMO"), w.isHemo}
           << report::NamedValue{QStringLiteral("ISVOLUNTARY"), w.isVoluntary};
     }
-    if (isAnyClient({KWO, QRV, YJU})) {
-        if (isClient(YJU))
+    if (letterShowsPatientType()) {
+        if (letterShowsTrackingNumber())
             v << report::NamedValue{QStringLiteral("TRACKINGNUMBER"), w.TrackingNumber};
         v << report::NamedValue{QStringLiteral("PATIENTTYPE"), w.PatientType};
     }
@@ -65,12 +65,12 @@ void transmittalLetter(ReportViewerWindow &w)
       << report::NamedValue{QStringLiteral("PATIENTCOUNT"), w.StartCount};
     if (app::Settings().isAllowTransmittalRefiled)
         v << report::NamedValue{QStringLiteral("REFILED"), w.Refiled};
-    if (isClient(ZXOT)) {
+    if (reportsNameTheUser()) {
         const clsCurrentUser *login = app::State().login.get();
         v << report::NamedValue{QStringLiteral("USERNAME"),
                                 login ? login->EmployeeName() : QString()};
     }
-    if (isAnyClient({JOQA, TQWN, EXBNT, ZXOT}))
+    if (letterShowsTransmittalNumber())
         v << report::NamedValue{QStringLiteral("TRANSMITTALNUM"), w.TransmittalNum};
     w.bindByName(v);
 }

@@ -94,7 +94,7 @@ void frmReportList::choose(const reports::ReportMenuEntry &entry)
     if (r.rth != reports::ReportRoute::RthFlag::Untouched)
         app::State().IsRTHReport = r.rth == reports::ReportRoute::RthFlag::Set;
     const reports::ReportTarget *target = &r.first;
-    if (r.kind == Kind::ByClient && !app::clients::isClient(r.client))
+    if (r.kind == Kind::ByClient && !app::clients::takesClientRoute(r.client))
         target = &r.second;
     if (r.kind == Kind::BeforeFormsDate &&
         !(app::State().ServerDate.date() < app::Settings().FormsImplementationDate.date()))

@@ -10,11 +10,11 @@ bool frmView::exportOfferApplies() const
 {
     // The three client tests, in their order; each names another client.
     using namespace app::clients;
-    if (isClient(GOTRA) && WhatReport == 5 && ReportType == 4)
+    if (offersReceivablesExport() && WhatReport == 5 && ReportType == 4)
         return true;
-    if (isClient(QRV) && WhatReport == 24 && PaymentRegisterByDate)
+    if (offersPaymentRegisterExport() && WhatReport == 24 && PaymentRegisterByDate)
         return true;
-    if (isClient(KZV) && (WhatReport == 17 || WhatReport == 12))
+    if (offersReport12And17Export() && (WhatReport == 17 || WhatReport == 12))
         return true;
     return false;
 }

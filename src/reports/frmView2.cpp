@@ -31,7 +31,7 @@ void report26(ReportViewerWindow &w)
                   {QStringLiteral("IDNUM"), w.IDNum},
                   {QStringLiteral("TOTALDEDUCTION"), w.TotalDeduction},
                   {QStringLiteral("TOTALPF"), w.TotalPF}});
-    if (app::clients::isClient(app::clients::ZXOT)) {
+    if (app::clients::reportsNameTheUser()) {
         const auto &login = app::State().login;
         w.bindByName({{QStringLiteral("USERNAME"), login ? login->EmployeeName() : QString()}});
     }
@@ -92,7 +92,8 @@ QString frmView2::failureMessage(const QString &why) const
 
 bool frmView2::exportOfferApplies() const
 {
-    return WhatReport == 28 || (app::clients::isClient(app::clients::YJU) && WhatReport == 12);
+    return WhatReport == 28 ||
+           (app::clients::offersSecondViewerReport12Export() && WhatReport == 12);
 }
 
 QString frmView2::exportOfferFolder() const

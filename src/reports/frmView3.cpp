@@ -27,5 +27,5 @@ frmView3::Clock frmView3::setClock(Clock c)
 
 bool frmView3::exportOfferApplies() const
 {
-    return app::clients::isClient(app::clients::GOTRA) && WhatReport == 5 && ReportType == 4;
+    return app::clients::offersReceivablesExport() && WhatReport == 5 && ReportType == 4;
 }

@@ -78,13 +78,13 @@ void report25(ReportViewerWindow &w)
 {
     if (w.ReportType == 1) {
         w.setWindowTitle(QStringLiteral("LogBook (First Part)"));
-        if (isAnyClient({UVQ, QRV, EXBNT}))
+        if (preparesLogBookFirstPart())
             prepareLogBook(w);
     } else {
         w.setWindowTitle(QStringLiteral("LogBook (Second Part)"));
     }
     w.openTemplate(catalogueTemplate(25, w.ReportType));
-    if (isAnyClient({UVQ, QRV, ZVEO}))
+    if (logBookBindsUser())
         w.bindByName({{QStringLiteral("@USERID"), employeeCode()},
                       {QStringLiteral("STARTCOUNT"), numberOf(w.StartCount)},
                       {QStringLiteral("STARTDATE"), w.StartDate},
@@ -98,7 +98,7 @@ void report25(ReportViewerWindow &w)
 void report26(ReportViewerWindow &w)
 {
     w.setWindowTitle(QStringLiteral("Summary LogBook"));
-    const bool uvq = isClient(UVQ);
+    const bool uvq = preparesSummaryLogBook();
     if (uvq)
         prepareLogBook(w);
     w.openTemplate(QStringLiteral("Summary_LogBook.rpt"));

@@ -35,7 +35,7 @@ QString report61Template(const ViewerInputs &in, QString *caption)
         *caption = forms ? QStringLiteral("Form 2 and 3") : QStringLiteral("Form 3 and 4");
     if (!forms)
         return QStringLiteral("Part3And4New.rpt");
-    if (isClient(TQWN) && !app::lookups::GetPackageID(in.IDNum))
+    if (formsPart23ByPackage() && !app::lookups::GetPackageID(in.IDNum))
         return QStringLiteral("Part2And3_OLD.rpt");
     return QStringLiteral("Part2And3.rpt");
 }
@@ -55,7 +55,7 @@ void report61(ReportViewerWindow &window)
                   {QStringLiteral("IDNUM"), w.IDNum},
                   {QStringLiteral("TOTALDEDUCTION"), w.TotalDeduction},
                   {QStringLiteral("TOTALPF"), w.TotalPF}});
-    if (isClient(TQWN) && forms) {
+    if (formsPart23PrintsSignatory() && forms) {
         const clsSignatory &s = app::State().claims->Signatory;
         w.bindByName({{QStringLiteral("SIGNATORY"), s.SignatoryName},
                       {QStringLiteral("CAPACITY"), s.OfficialCapacity}});

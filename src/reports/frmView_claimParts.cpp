@@ -34,7 +34,7 @@ struct AddInfo
 AddInfo addInfo(const QString &idNum)
 {
     AddInfo out;
-    if (!isAnyClient({ZVEO, QRV, QX}))
+    if (!readsPart34AdmissionDetails())
         return out;
     const db::ResultSet rs =
         app::Db().callQuery(QStringLiteral("Benevant..MedicRep_AddInfo_Part34"), {idNum.trimmed()});
@@ -73,9 +73,9 @@ QString report2Template(const ViewerInputs &in, QString *caption)
     QString name = QStringLiteral("Part3And4.rpt");
     if (onOrAfter(*admitted, s.FormsImplementationDate)) {
         title = QStringLiteral("Form 2 and 3");
-        if (isClient(QX)) {
+        if (formsPart34KeepsCaption()) {
             title = QStringLiteral("Form 3 and 4");
-        } else if (isClient(TQWN)) {
+        } else if (formsPart23ByPackage()) {
             if (app::lookups::GetPackageID(in.IDNum))
                 name = in.ReportType == 1 ? QStringLiteral("Part3And4NewBorn.rpt")
                                           : QStringLiteral("Part2And3.rpt");
@@ -122,7 +122,7 @@ void report8(ReportViewerWindow &w)
                   {QStringLiteral("@STRUSERID"), w.UserID},
                   {QStringLiteral("PATIENTNAME"), w.PatientName},
                   {QStringLiteral("IDNUM"), w.IDNum}});
-    if (isClient(QRV)) {
+    if (oldPart34PrintsAdmissionDetails()) {
         const AddInfo info = addInfo(w.IDNum);
         w.bindByName({{QStringLiteral("HOSPNUMBER"), w.HospNum},
                       {QStringLiteral("ROOMID"), w.RoomID},
@@ -157,7 +157,7 @@ void report73(ReportViewerWindow &window)
 // boxes here (the account number as the account number, for both).
 void report44(ReportViewerWindow &w)
 {
-    const bool details = isAnyClient({QRV, QX});
+    const bool details = tentativePart34PrintsAdmissionDetails();
     const AddInfo info = details ? addInfo(w.IDNum) : AddInfo();
     w.setWindowTitle(QStringLiteral("Form 3 and 4"));
     w.openTemplate(QStringLiteral("PartialPart3And4.rpt"));
@@ -218,7 +218,7 @@ void frmView::setReportParameter(const QString &AdmissionDate, const QString &Co
                 {QStringLiteral("IDNUM"), IDNum},
                 {QStringLiteral("TOTALDEDUCTION"), TotalDeduction},
                 {QStringLiteral("TOTALPF"), TotalPF}});
-    if (isClient(QX))
+    if (part34PrintsConfinementAsAccount())
         bindByName({{QStringLiteral("HOSPNUMBER"), HospNum},
                     {QStringLiteral("ROOMID"), RoomID},
                     {QStringLiteral("ACCOUNTNUM"),
@@ -226,20 +226,20 @@ void frmView::setReportParameter(const QString &AdmissionDate, const QString &Co
                     {QStringLiteral("ADMDATE"), AdmissionDateTime},
                     {QStringLiteral("DCRDATE"), DischargeDateTime},
                     {QStringLiteral("CONFINEMENT"), Confinement}});
-    if (isAnyClient({EXBNT, QRV}))
+    if (part34PrintsAccountDetails())
         bindByName({{QStringLiteral("HOSPNUMBER"), HospNum},
                     {QStringLiteral("ROOMID"), RoomID},
                     {QStringLiteral("ACCOUNTNUM"), AccountNumber},
                     {QStringLiteral("CONFINEMENT"), Confinement},
                     {QStringLiteral("ADMDATE"), AdmissionDateTime},
                     {QStringLiteral("DCRDATE"), DischargeDateTime}});
-    if (isClient(ZXOT)) {
+    if (reportsNameTheUser()) {
         const auto &login = app::State().login;
         bindByName({{QStringLiteral("USERNAME"), login ? login->EmployeeName() : QString()}});
     }
-    if (isClient(ZVEO))
+    if (part34PrintsConfinement())
         bindByName({{QStringLiteral("CONFINEMENT"), Confinement}});
-    if (isClient(YBAV))
+    if (part34PrintsBenefitAmounts())
         bindByName({{QStringLiteral("HOSPNUMBER"), HospNum},
                     {QStringLiteral("ROOMID"), RoomID},
                     {QStringLiteral("ACCOUNTNUM"), AccountNumber},
@@ -252,7 +252,7 @@ void frmView::setReportParameter(const QString &AdmissionDate, const QString &Co
         bindByName({{QStringLiteral("SIGNATORY"), signatory.SignatoryName},
                     {QStringLiteral("CAPACITY"), signatory.OfficialCapacity}});
     }
-    if (formsEra && isClient(XPB))
+    if (formsEra && keepsCashMedsApart())
         bindByName({{QStringLiteral("ISCASHMEDS"), app::lookups::IsCashMeds(IDNum)},
                     {QStringLiteral("TOTALCASHMEDS"), app::lookups::GetActualOutside(IDNum)}});
 }

@@ -2,10 +2,13 @@
 
 // What the transmittal windows do differently by client code, each rule named after what it
 // decides (app/ClientRules.h holds the codes).
+
+#include "app/ClientRules.h"
+
 namespace transmittal::rules {
 
 // How transmittal numbers are drawn (TransmittalNumbering.h).
-enum class Scheme { Default, Gotra, Tqwn, Zxot };
+using Scheme = app::clients::TransmittalNumbering;
 Scheme numberingScheme();
 
 // The type combo lists case types (tbCaseType), not member types.

@@ -212,7 +212,7 @@ void frmTransmittalByBatch::Form_Load()
     dpTransDate->setMaximumDate(today);
     dpTransDate->setDate(today);
     dpTransDate->blockSignals(false);
-    fraZVEO->setVisible(app::clients::isClient(app::clients::ZVEO));
+    fraZVEO->setVisible(rules::stagesHemoFlags());
     if (rules::listsCaseTypes()) {
         Label2->setText(QStringLiteral("Case Type"));
         cmbType->addItems(data().caseTypes());
@@ -367,7 +367,7 @@ void frmTransmittalByBatch::LoadTransmittalList()
             chkEClaims->setChecked(!grdTransmittalList->TextMatrix(1, 7).isEmpty());
         }
     }
-    if (app::clients::isClient(app::clients::ZVEO)) {
+    if (rules::stagesHemoFlags()) {
         const int last = grdTransmittalList->Rows() - 1;
         chkVoluntary->setChecked(grdTransmittalList->TextMatrix(last, 8) == QLatin1String("5"));
         chkHemo->setChecked(

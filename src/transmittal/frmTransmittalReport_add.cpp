@@ -241,13 +241,13 @@ void frmTransmittalReport::AddForTransmittal()
                              (OptCancer[0]->isChecked() || OptCancer[2]->isChecked()) &&
                              optAll[0]->isChecked();
     if (!cancerBatch) {
-        if (isClient(YJU) && !CheckCaseType(typeCode(), n)) {
+        if (app::clients::transmittalChecksCaseTypeGroup() && !CheckCaseType(typeCode(), n)) {
             tell(kNotInGroup, kMessage);
             blnAddForTransmittal = false;
             txtAdmNum->clear();
             return;
         }
-        if (isClient(ZVEO))
+        if (rules::hidesRefiled())
             return; // joins the list when the picker stages it
     }
     writeListRow();

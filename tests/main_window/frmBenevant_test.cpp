@@ -6,6 +6,7 @@
 #include "main_window/frmBenevant.h"
 
 #include "admin/UserSetting.h"
+#include "admin/frmPassword.h"
 #include "reports/frmReportList.h"
 #include "rights/MenuIds.h"
 
@@ -1122,4 +1123,45 @@ TEST_F(MainWindowTest, a_save_waiting_for_another_workstation_says_so_in_the_sta
         QStringLiteral("SAVED"));
     m_window.reset();
     EXPECT_EQ(db::lockWaitObserver(), nullptr);
+}
+
+// The "User Setting" command by client code: four hospitals ask the billing head's password
+// first, every other one checks the clerk's own rights.
+TEST_F(MainWindowTest, user_setting_asks_the_billing_head_or_the_clerks_rights_by_client)
+{
+    struct ClientBack
+    {
+        QString code = app::Settings().ClientName;
+        ~ClientBack() { app::Settings().ClientName = code; }
+    } back;
+    // The demo clerk has no user-settings right, so the rights path refuses with its own
+    // message; the password path refuses a closed password window with the other.
+    ASSERT_TRUE(app::State().login);
+    ASSERT_FALSE(app::State().login->CheckUserSettings() &&
+                 app::State().login->Have_Rights(QStringLiteral("A")));
+    struct Row
+    {
+        const char *client;
+        bool billingHead;
+    };
+    const Row rows[] = {
+        {"WYQ", true},  {"VTLORB", true},  {"TQWN", true},  {"ZVEO", true},  {"QRV", false},
+        {"XPB", false}, {"FYRADE", false}, {"KZV", false},  {"YJU", false},  {"GOTRA", false},
+        {"UVQ", false}, {"ZXOT", false},   {"RWYF", false}, {"JOQA", false}, {"EXBNT", false},
+        {"KWO", false}, {"QX", false},     {"OQRV", false}, {"ZUKE", false}, {"YBAV", false},
+        {"wyq", false}, {"ZVEO ", false},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.client);
+        app::Settings().ClientName = QString::fromLatin1(r.client);
+        uitest::PromptScript script;
+        if (r.billingHead)
+            uitest::onNextWindow<frmPassword>([](frmPassword &w) { w.close(); });
+        script
+            .expect(r.billingHead ? QStringLiteral("Access Denied")
+                                  : QStringLiteral("Access Denied!"),
+                    ui::Answer::Ok)
+            .title(QStringLiteral("Message"));
+        window().menuAction(QStringLiteral("mnuUserSetting"))->trigger();
+    }
 }

@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace printing;
 using uitest::PromptScript;
 
@@ -377,6 +379,33 @@ TEST_F(Driver, part_five_carries_this_claims_ptb_answer_and_a_skipped_doctor_cou
               QStringLiteral("999999999999.99"));
     EXPECT_EQ(reports[0].property(QStringLiteral("TotalPF")).toString(),
               QStringLiteral("1234567.89"));
+}
+
+TEST_F(Driver, part_five_of_the_old_era_is_left_out_for_gotra_alone)
+{
+    app::Settings().isAllowPrintPartV = true;
+    storeClaim(QStringLiteral("990306"), QDate(2008, 2, 3), 1);
+    conn().execute(
+        QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, isPTB) VALUES ('990306', 'N')"));
+    struct Row
+    {
+        const char *client;
+        bool partFive;
+    };
+    // Codes are compared exactly: a near code prints it as every other client does.
+    for (const Row r : {Row{"GOTRA", false}, Row{"YBAV", true}, Row{"QRV", true}, Row{"KZV", true},
+                        Row{"gotra", true}, Row{"GOTRA ", true}}) {
+        SCOPED_TRACE(r.client);
+        app::Settings().ClientName = QString::fromLatin1(r.client);
+        reports.clear();
+        ui::ModalHost::onNextShown([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+        PromptScript prompts;
+        ASSERT_TRUE(PrintClaimFormII(QStringLiteral("990306"), 1, false));
+        const bool shown = std::any_of(reports.begin(), reports.end(), [](const auto &q) {
+            return q.property(QStringLiteral("WhatReport")).toInt() == 37;
+        });
+        EXPECT_EQ(shown, r.partFive);
+    }
 }
 
 TEST_F(Driver, a_follow_up_report_the_viewer_cannot_show_is_named_plainly)

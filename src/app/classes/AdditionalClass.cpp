@@ -67,7 +67,7 @@ bool AdditionalClass::SavePaymentDoctor(const QString &idNum, const QString &orN
         // A doctor who is not on the claim has no row to pay: nothing is saved.
         if (updated < 1)
             return false;
-        if (clients::isAnyClient({clients::TQWN, clients::GOTRA})) {
+        if (clients::recordsDoctorFeePayments()) {
             c.call(QStringLiteral("Benevant..Medic_SaveDoctorPFPayment"),
                    {idNum.trimmed(), docCode.trimmed(), userId.trimmed(), amount(amountPaid),
                     orNumber.trimmed()});

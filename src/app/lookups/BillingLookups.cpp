@@ -25,26 +25,27 @@ bool GetORAmount(db::Connection &c, QString receipt)
 {
     LookupResults &r = Results();
     r.ORAmountText = QStringLiteral("0");
-    if (!receipt.trimmed().startsWith(QLatin1String("OR")) && !clients::isClient(clients::TQWN))
+    if (!receipt.trimmed().startsWith(QLatin1String("OR")) && clients::receiptNumbersTakeOR())
         receipt.prepend(QLatin1String("OR"));
-    if (clients::isClient(clients::ZVEO) && !receipt.trimmed().endsWith(QLatin1Char('N')))
+    if (clients::receiptNumbersEndInN() && !receipt.trimmed().endsWith(QLatin1Char('N')))
         receipt = receipt.trimmed() + QLatin1Char('N');
     const QString number = receipt.trimmed();
 
     QString sql;
     db::Params params{number};
     QString amountColumn = QStringLiteral("Amount");
-    if (clients::isAnyClient({clients::YJU, clients::GOTRA})) {
+    const clients::ReceiptAmount from = clients::receiptAmount();
+    if (from == clients::ReceiptAmount::CashLumpSum) {
         sql = QStringLiteral("SELECT Amount FROM Billing.tbCashLumpSum WHERE RefNum = ?");
-    } else if (clients::isClient(clients::KZV)) {
+    } else if (from == clients::ReceiptAmount::CashMuPm) {
         sql = QStringLiteral("SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ? AND "
                              "RevenueID IN ('MU', 'PM') "
                              "AND IDNum = 'CASH'");
-    } else if (clients::isClient(clients::VTLORB)) {
+    } else if (from == clients::ReceiptAmount::CpP12) {
         sql = QStringLiteral(
             "SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ? AND RevenueID = 'CP' "
             "AND IDNum = 'P12'");
-    } else if (clients::isClient(clients::ZVEO)) {
+    } else if (from == clients::ReceiptAmount::CheckAmount) {
         sql = QStringLiteral("SELECT CheckAmount FROM Billing.tbCashORMaster WHERE RefNum = ?");
         amountColumn = QStringLiteral("CheckAmount");
     } else {

@@ -4,19 +4,16 @@ namespace claim_record::rules {
 
 using namespace app::clients;
 
-bool inPatientAdmissionTimeEditable() { return isClient(KZV); }
-bool inPatientDischargeEditable() { return isAnyClient({TQWN, RWYF, UVQ, KZV, KWO}); }
-bool outPatientDischargeTimeEditable()
-{
-    return isAnyClient({TQWN, RWYF, UVQ, XPB, OQRV, KZV, KWO});
-}
-bool keepsStoredDischarge() { return isClient(RWYF); }
-bool labelsBenefitPackage() { return isAnyClient({EXBNT, QRV}); }
-bool usesTransmittalCategory() { return isClient(QRV); }
-bool splitsDiagnosisCodes() { return isClient(XPB); }
-bool skipsPatientHistory() { return isClient(UVQ); }
-bool rereadsPatientHistory() { return isClient(FYRADE); }
-bool showsPayOptions() { return isClient(ZVEO); }
-bool showsHistoryUnderStoredDiagnoses() { return isClient(GOTRA); }
+bool inPatientAdmissionTimeEditable() { return acrInPatientAdmissionTimeEditable(); }
+bool inPatientDischargeEditable() { return acrInPatientDischargeEditable(); }
+bool outPatientDischargeTimeEditable() { return acrOutPatientDischargeTimeEditable(); }
+bool keepsStoredDischarge() { return acrKeepsStoredDischarge(); }
+bool labelsBenefitPackage() { return acrLabelsBenefitPackage(); }
+bool usesTransmittalCategory() { return acrUsesTransmittalCategory(); }
+bool splitsDiagnosisCodes() { return acrSplitsDiagnosisCodes(); }
+bool skipsPatientHistory() { return acrSkipsPatientHistory(); }
+bool rereadsPatientHistory() { return acrRereadsPatientHistory(); }
+bool showsPayOptions() { return acrShowsPayOptions(); }
+bool showsHistoryUnderStoredDiagnoses() { return acrShowsHistoryUnderStoredDiagnoses(); }
 
 } // namespace claim_record::rules

@@ -1,7 +1,7 @@
 #pragma once
 
 // What differs by client code in the case-rate claim record and its entry window. Every
-// rule asks app::clients::isClient, so the client codes stay in the one per-client place.
+// rule asks its app::clients predicate, so the client codes stay in the one per-client place.
 
 #include "app/ClientRules.h"
 

@@ -24,12 +24,7 @@ namespace reports {
 namespace {
 
 // The clients whose payment and package reports come from the second and third viewers.
-bool viewerClient()
-{
-    return app::clients::isAnyClient({QStringLiteral("KWO"), QStringLiteral("QRV"),
-                                      QStringLiteral("ZVEO"), QStringLiteral("VTLORB"),
-                                      QStringLiteral("KZV"), QStringLiteral("GOTRA")});
-}
+bool viewerClient() { return app::clients::paymentReportsInOtherViewers(); }
 
 // The preparation procedure of the four receivables lists, by type and form.
 QString preparation(int type, bool updated, bool allTypes)
