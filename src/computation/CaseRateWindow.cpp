@@ -241,7 +241,7 @@ std::array<QVector<CaseRatePackage>, 2> CaseRateWindow::loadPackageLists(const Q
             names << p.name;
             flags << p.allowSlashing;
             ids << p.packageId;
-            amounts << (p.amount - p.pf).toPlainText();
+            amounts << db::text::exact(p.amount - p.pf);
         }
         cmbPackage[slot]->addItems(names);
         cmbPackageSlashing[slot]->addItems(flags);
@@ -271,8 +271,8 @@ void CaseRateWindow::showClaimCaseRate(int slot, const QString &idNum)
         cmbPackage[slot]->setCurrentIndex(cmbPackage[slot]->findText(p.name));
     lblCaseRates[slot]->setText(p.name);
     cmbPackageSlashing[slot]->setEditText(p.allowSlashing);
-    txtTotalPackageAmount[slot]->setEditText(chosen->shares.hospital.toPlainText());
-    txtPF[slot]->setEditText(chosen->shares.pf.toPlainText());
+    txtTotalPackageAmount[slot]->setEditText(db::text::exact(chosen->shares.hospital));
+    txtPF[slot]->setEditText(db::text::exact(chosen->shares.pf));
     // The second adds to the first's shares.
     Money hospital = chosen->shares.hospital, pf = chosen->shares.pf;
     if (slot == 1) {
@@ -618,7 +618,7 @@ void CaseRateWindow::showPickedCaseRate(int index, const QString &packageArg)
 {
     cmbPackageID[index]->setEditText(QString::number(packageArg.toLongLong() + 1));
     const Money amount = m_case.pickedAmount(index, txtIcdCode1->text(), txtIcdCode2->text());
-    txtTotalPackageAmount[index]->setEditText(amount.toPlainText());
+    txtTotalPackageAmount[index]->setEditText(db::text::exact(amount));
     lblPackageAmount->setText(
         db::text::grouped(cellAmountOrZero(txtTotalPackageAmount[0]->currentText()) +
                           cellAmountOrZero(txtTotalPackageAmount[1]->currentText())));

@@ -206,7 +206,7 @@ void frmManualComputation::CheckPackageChanged()
             shown = saved->name;
     }
     lblPackage->setText(shown);
-    lblPackageAmount->setText(PackageAmount.toPlainText());
+    lblPackageAmount->setText(db::text::exact(PackageAmount));
     RefreshAllocatableAmount();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/db/AdmissionNumber.h"
 #include "platform/db/ResultSet.h"
 #include "platform/db/Text.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/KeyConventions.h"
@@ -76,18 +77,11 @@ protected:
     }
 };
 
-QDateEdit *datePicker(QWidget *parent, const QString &name)
-{
-    auto *d = ui::named<QDateEdit>(parent, name);
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
+QDateEdit *datePicker(QWidget *parent, const QString &name) { return ui::datePicker(name, parent); }
 
 QTimeEdit *timePicker(QWidget *parent, const QString &name)
 {
-    auto *t = ui::named<QTimeEdit>(parent, name);
-    t->setDisplayFormat(QStringLiteral("HH:mm"));
+    auto *t = ui::timePicker(name, parent);
     ui::typeBySections(t);
     return t;
 }

@@ -231,9 +231,8 @@ Money frmMedComputationOPNew::ruvAmount() const
 void frmMedComputationOPNew::setRuvLabel(const QString &text)
 {
     lblRUV->setText(text);
-    lblAmt->setText(computation::leadingNumber(text).isZero()
-                        ? QString()
-                        : ruvAmount().format(QStringLiteral("#,###,###,##0.00")));
+    lblAmt->setText(computation::leadingNumber(text).isZero() ? QString()
+                                                              : db::text::grouped(ruvAmount()));
 }
 
 void frmMedComputationOPNew::ComputeRUVDoctorPF()

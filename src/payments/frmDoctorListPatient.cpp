@@ -8,6 +8,7 @@
 #include "platform/db/Text.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/CellEditor.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 
 #include <QDateEdit>
@@ -67,9 +68,7 @@ void frmDoctorListPatient::build()
     auto *frame = new QVBoxLayout(fraDoctors);
     auto *dateRow = new QHBoxLayout;
     dateRow->addWidget(new QLabel(QStringLiteral("Date Paid:"), fraDoctors));
-    dtdate = ui::named<QDateEdit>(fraDoctors, QStringLiteral("dtdate"));
-    dtdate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    dtdate->setCalendarPopup(true);
+    dtdate = ui::datePicker(QStringLiteral("dtdate"), fraDoctors);
     dateRow->addWidget(dtdate);
     dateRow->addStretch(1);
     frame->addLayout(dateRow);

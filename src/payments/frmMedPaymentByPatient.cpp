@@ -8,6 +8,7 @@
 #include "platform/db/DateText.h"
 #include "platform/db/Text.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 
 #include <QApplication>
@@ -80,12 +81,8 @@ void frmMedPaymentByPatient::build()
     auto *top = new QHBoxLayout;
     auto *period = ui::named<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("Period"));
     auto *p = new QHBoxLayout(period);
-    dpStart = ui::named<QDateEdit>(period, QStringLiteral("dpStart"));
-    dpEnd = ui::named<QDateEdit>(period, QStringLiteral("dpEnd"));
-    for (QDateEdit *d : {dpStart, dpEnd}) {
-        d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-        d->setCalendarPopup(true);
-    }
+    dpStart = ui::datePicker(QStringLiteral("dpStart"), period);
+    dpEnd = ui::datePicker(QStringLiteral("dpEnd"), period);
     p->addWidget(new QLabel(QStringLiteral("From"), period));
     p->addWidget(dpStart);
     p->addWidget(new QLabel(QStringLiteral("To"), period));

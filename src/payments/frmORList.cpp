@@ -12,6 +12,7 @@
 
 #include "platform/db/Text.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/KeyConventions.h"
 #include "platform/ui/ListPager.h"
@@ -76,13 +77,11 @@ void frmORList::build()
     OptByDate =
         ui::named<QRadioButton>(search, QStringLiteral("OptByDate"), QStringLiteral("Date"));
     txtSearch = ui::named<QLineEdit>(search, QStringLiteral("txtSearch"));
-    dpStart = ui::named<QDateEdit>(search, QStringLiteral("dpStart"));
-    dpEnd = ui::named<QDateEdit>(search, QStringLiteral("dpEnd"));
+    dpStart = ui::datePicker(QStringLiteral("dpStart"), search);
+    dpEnd = ui::datePicker(QStringLiteral("dpEnd"), search);
     lblFrom = new QLabel(QStringLiteral("From"), search);
     lblTo = new QLabel(QStringLiteral("To"), search);
     for (QDateEdit *p : {dpStart, dpEnd}) {
-        p->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-        p->setCalendarPopup(true);
         p->hide();
     }
     lblFrom->hide();

@@ -19,6 +19,7 @@
 #include "platform/db/DateText.h"
 #include "platform/db/Text.h"
 #include "platform/ui/AmountEdit.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/KeyConventions.h"
 
@@ -93,9 +94,7 @@ void frmPayment::build()
     txtPayment = box(QStringLiteral("txtPayment"), 15);
     cmdSearch = ui::named<QPushButton>(entry, QStringLiteral("cmdSearch"), QStringLiteral("..."));
     cmdSearch->setMaximumWidth(30);
-    dtPayment = ui::named<QDateEdit>(entry, QStringLiteral("dtPayment"));
-    dtPayment->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    dtPayment->setCalendarPopup(true);
+    dtPayment = ui::datePicker(QStringLiteral("dtPayment"), entry);
     txtRoomBoard = amountBox(QStringLiteral("txtRoomBoard"));
     txtDrugs = amountBox(QStringLiteral("txtDrugs"));
     txtOthers = amountBox(QStringLiteral("txtOthers"));

@@ -18,6 +18,7 @@
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/KeyConventions.h"
 
@@ -111,9 +112,7 @@ void frmPaymentBatchEntry::build()
     txtPayment->setMaxLength(15);
     auto *orLabel = new QLabel(QStringLiteral("&OR Number"), this);
     orLabel->setBuddy(txtPayment);
-    dtPayment = ui::named<QDateEdit>(this, QStringLiteral("dtPayment"));
-    dtPayment->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    dtPayment->setCalendarPopup(true);
+    dtPayment = ui::datePicker(QStringLiteral("dtPayment"), this);
     auto *dateLabel = new QLabel(QStringLiteral("&Date"), this);
     dateLabel->setBuddy(dtPayment);
     cmdOK = ui::named<QPushButton>(this, QStringLiteral("cmdOK"), QStringLiteral("O&k"));

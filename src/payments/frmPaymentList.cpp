@@ -14,6 +14,7 @@
 #include "platform/db/DateText.h"
 #include "platform/db/Text.h"
 #include "platform/ui/AmountEdit.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 
 #include <QCheckBox>
@@ -120,9 +121,7 @@ void frmPaymentList::build()
         ui::named<QCheckBox>(this, QStringLiteral("chkRefund"), QStringLiteral("&Refunded"));
     fraRefund = ui::named<QGroupBox>(this, QStringLiteral("fraRefund"));
     auto *refundBox = new QHBoxLayout(fraRefund);
-    dpRefund = ui::named<QDateEdit>(fraRefund, QStringLiteral("dpRefund"));
-    dpRefund->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    dpRefund->setCalendarPopup(true);
+    dpRefund = ui::datePicker(QStringLiteral("dpRefund"), fraRefund);
     refundBox->addWidget(dpRefund);
     flags->addWidget(chkDenied);
     flags->addWidget(fraReason);

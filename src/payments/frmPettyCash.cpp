@@ -10,6 +10,7 @@
 #include "platform/db/Text.h"
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/KeyConventions.h"
 
@@ -121,9 +122,7 @@ void frmPettyCash::build()
     txtDateofPayment->setInputMask(QStringLiteral("99/99/9999"));
     add(QStringLiteral("Date "), txtDateofPayment, 2);
     ++row;
-    dtDateNow = ui::named<QDateEdit>(frame, QStringLiteral("dtDateNow"));
-    dtDateNow->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    dtDateNow->setCalendarPopup(true);
+    dtDateNow = ui::datePicker(QStringLiteral("dtDateNow"), frame);
     add(QStringLiteral("Trans Date"), dtDateNow);
     ++row;
     txtPaymentFor = ui::named<QLineEdit>(frame, QStringLiteral("txtPaymentFor"));

@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/ListPager.h"
 
@@ -94,12 +95,8 @@ void frmSearchOR::build()
     root->addLayout(title);
     auto *period = new QHBoxLayout;
     period->addWidget(new QLabel(QStringLiteral("OR Period :"), this));
-    dpStart = ui::named<QDateEdit>(this, QStringLiteral("dpStart"));
-    dpEnd = ui::named<QDateEdit>(this, QStringLiteral("dpEnd"));
-    for (QDateEdit *d : {dpStart, dpEnd}) {
-        d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-        d->setCalendarPopup(true);
-    }
+    dpStart = ui::datePicker(QStringLiteral("dpStart"), this);
+    dpEnd = ui::datePicker(QStringLiteral("dpEnd"), this);
     period->addWidget(dpStart);
     period->addWidget(new QLabel(QStringLiteral("To"), this));
     period->addWidget(dpEnd);

@@ -12,6 +12,7 @@
 
 #include "platform/db/DateText.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/ListPager.h"
 
@@ -81,11 +82,9 @@ void frmForTransmittal::build()
         {QStringLiteral("Last Name"), QStringLiteral("Adm #"), QStringLiteral("Dcr. Date")});
     cmbSearch->setEditText(QStringLiteral("Search By"));
     txtSearch = ui::named<QLineEdit>(this, QStringLiteral("txtSearch"));
-    dtpStartDate = ui::named<QDateEdit>(this, QStringLiteral("dtpStartDate"));
-    dtpEndDate = ui::named<QDateEdit>(this, QStringLiteral("dtpEndDate"));
+    dtpStartDate = ui::datePicker(QStringLiteral("dtpStartDate"), this);
+    dtpEndDate = ui::datePicker(QStringLiteral("dtpEndDate"), this);
     for (QDateEdit *d : {dtpStartDate, dtpEndDate}) {
-        d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-        d->setCalendarPopup(true);
         d->setDate(kPeriodStart);
         d->hide();
     }

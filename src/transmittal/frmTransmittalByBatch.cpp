@@ -18,6 +18,7 @@
 #include "platform/ui/FormLayout.h"
 
 #include "platform/db/AdmissionNumber.h"
+#include "platform/ui/DatePicker.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -86,9 +87,7 @@ void frmTransmittalByBatch::build()
     cmbType = ui::named<QComboBox>(this, QStringLiteral("cmbType"));
     cmbType->setMinimumWidth(180);
     Label1 = ui::named<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("Transmittal Date"));
-    dpTransDate = ui::named<QDateEdit>(this, QStringLiteral("dpTransDate"));
-    dpTransDate->setCalendarPopup(true);
-    dpTransDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dpTransDate = ui::datePicker(QStringLiteral("dpTransDate"), this);
     chkRefile = ui::named<QCheckBox>(this, QStringLiteral("chkRefile"), QStringLiteral("Refiled"));
     chkEClaims =
         ui::named<QCheckBox>(this, QStringLiteral("chkEClaims"), QStringLiteral("E-Claims"));
@@ -179,9 +178,7 @@ void frmTransmittalByBatch::build()
     auto *sLayout = new QHBoxLayout(submit);
     chkSubmitDate = ui::named<QCheckBox>(submit, QStringLiteral("chkSubmitDate"),
                                          QStringLiteral("Enter Submission Date"));
-    dtSubmitDate = ui::named<QDateEdit>(submit, QStringLiteral("dtSubmitDate"));
-    dtSubmitDate->setCalendarPopup(true);
-    dtSubmitDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtSubmitDate = ui::datePicker(QStringLiteral("dtSubmitDate"), submit);
     cmdSaveSubmit =
         ui::named<QPushButton>(submit, QStringLiteral("cmdSaveSubmit"), QStringLiteral("Save"));
     sLayout->addWidget(chkSubmitDate);

@@ -10,6 +10,7 @@
 #include "components/membertypes/clsBenevantType.h"
 
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/ListPager.h"
 
@@ -84,9 +85,7 @@ void frmTransmittalReport::build()
     admLayout->addWidget(cmdAdd);
     fraDate = frame(this, QStringLiteral("fraDate"), QStringLiteral("&3. Transmittal Date"));
     auto *dateLayout = new QHBoxLayout(fraDate);
-    dpTransDate = ui::named<QDateEdit>(fraDate, QStringLiteral("dpTransDate"));
-    dpTransDate->setCalendarPopup(true);
-    dpTransDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dpTransDate = ui::datePicker(QStringLiteral("dpTransDate"), fraDate);
     dateLayout->addWidget(dpTransDate);
     fraType = frame(this, QStringLiteral("fraType"), QStringLiteral("&4. Benevant Type"));
     auto *typeLayout = new QHBoxLayout(fraType);

@@ -11,6 +11,7 @@
 
 #include "platform/db/DateText.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 
 #include <QDateEdit>
@@ -69,9 +70,7 @@ void frmTransmittalTBDots::build()
     Frame2 = ui::named<QGroupBox>(this, QStringLiteral("Frame2"),
                                   QStringLiteral("&3. Transmittal Date"));
     auto *f2 = new QHBoxLayout(Frame2);
-    dpTransDate = ui::named<QDateEdit>(Frame2, QStringLiteral("dpTransDate"));
-    dpTransDate->setCalendarPopup(true);
-    dpTransDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dpTransDate = ui::datePicker(QStringLiteral("dpTransDate"), Frame2);
     f2->addWidget(dpTransDate);
     top->addWidget(Frame1, 2);
     top->addWidget(Frame2, 1);
