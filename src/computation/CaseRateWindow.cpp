@@ -5,6 +5,7 @@
 #include "computation/RecomputeDb.h"
 #include "computation/frmManualComputation.h"
 
+#include "app/CaseLetter.h"
 #include "app/ClientRules.h"
 #include "app/WindowDispatch.h"
 #include "app/lookups/DoctorRateLookups.h"
@@ -160,15 +161,7 @@ void CaseRateWindow::setCaseRateCode(int index, const QString &code)
 
 QString CaseRateWindow::GetCase() const
 {
-    if (optOrdinary->isChecked())
-        return QStringLiteral("O");
-    if (optIntensive->isChecked())
-        return QStringLiteral("I");
-    if (optCatastrophic->isChecked())
-        return QStringLiteral("C");
-    if (optD->isChecked())
-        return QStringLiteral("D");
-    return QString();
+    return app::caseLetter(optOrdinary, optIntensive, optCatastrophic, optD);
 }
 
 int CaseRateWindow::caseNumber() const

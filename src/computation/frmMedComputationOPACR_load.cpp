@@ -256,8 +256,10 @@ void frmMedComputationOPACR::Form_Activate()
 void frmMedComputationOPACR::Form_Resize()
 {
     bool within90 = false;
-    if (m_visit.found && m_op.otherVisitCount(m_patientHospNum, m_visit.admitted.date()) > 1)
-        within90 = m_op.daysDiffer(m_patientHospNum, IDNum) <= 90;
+    if (m_visit.found && m_op.otherVisitCount(m_patientHospNum, m_visit.admitted.date()) > 1) {
+        const auto days = m_op.daysDiffer(m_patientHospNum, IDNum);
+        within90 = days && *days <= 90;
+    }
     if (within90)
         showBenefitsList(m_op.benefitsList(m_patientHospNum, IDNum),
                          QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    "
