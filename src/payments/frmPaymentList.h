@@ -45,6 +45,7 @@ protected:
 
 private:
     void build();
+    void bindHandlers();
     void open();
     void computeAmounts();
     void applyStatus(int kind);
