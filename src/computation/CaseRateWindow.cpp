@@ -5,6 +5,7 @@
 #include "computation/RecomputeDb.h"
 #include "computation/frmManualComputation.h"
 
+#include "app/CaseLetter.h"
 #include "app/ClientRules.h"
 #include "app/WindowDispatch.h"
 #include "app/lookups/DoctorRateLookups.h"
@@ -161,15 +162,7 @@ void CaseRateWindow::setCaseRateCode(int index, const QString &code)
 
 QString CaseRateWindow::GetCase() const
 {
-    if (optOrdinary->isChecked())
-        return QStringLiteral("O");
-    if (optIntensive->isChecked())
-        return QStringLiteral("I");
-    if (optCatastrophic->isChecked())
-        return QStringLiteral("C");
-    if (optD->isChecked())
-        return QStringLiteral("D");
-    return QString();
+    return app::caseLetter(optOrdinary, optIntensive, optCatastrophic, optD);
 }
 
 int CaseRateWindow::caseNumber() const
@@ -236,7 +229,7 @@ std::array<QVector<CaseRatePackage>, 2> CaseRateWindow::loadPackageLists(const Q
             names << p.name;
             flags << p.allowSlashing;
             ids << p.packageId;
-            amounts << (p.amount - p.pf).toPlainText();
+            amounts << db::text::exact(p.amount - p.pf);
         }
         cmbPackage[slot]->addItems(names);
         cmbPackageSlashing[slot]->addItems(flags);
@@ -266,8 +259,8 @@ void CaseRateWindow::showClaimCaseRate(int slot, const QString &idNum)
         cmbPackage[slot]->setCurrentIndex(cmbPackage[slot]->findText(p.name));
     lblCaseRates[slot]->setText(p.name);
     cmbPackageSlashing[slot]->setEditText(p.allowSlashing);
-    txtTotalPackageAmount[slot]->setEditText(chosen->shares.hospital.toPlainText());
-    txtPF[slot]->setEditText(chosen->shares.pf.toPlainText());
+    txtTotalPackageAmount[slot]->setEditText(db::text::exact(chosen->shares.hospital));
+    txtPF[slot]->setEditText(db::text::exact(chosen->shares.pf));
     // The second adds to the first's shares.
     Money hospital = chosen->shares.hospital, pf = chosen->shares.pf;
     if (slot == 1) {
@@ -613,7 +606,7 @@ void CaseRateWindow::showPickedCaseRate(int index, const QString &packageArg)
 {
     cmbPackageID[index]->setEditText(QString::number(packageArg.toLongLong() + 1));
     const Money amount = m_case.pickedAmount(index, txtIcdCode1->text(), txtIcdCode2->text());
-    txtTotalPackageAmount[index]->setEditText(amount.toPlainText());
+    txtTotalPackageAmount[index]->setEditText(db::text::exact(amount));
     lblPackageAmount->setText(
         db::text::grouped(cellAmountOrZero(txtTotalPackageAmount[0]->currentText()) +
                           cellAmountOrZero(txtTotalPackageAmount[1]->currentText())));

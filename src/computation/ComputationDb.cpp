@@ -1,6 +1,8 @@
 #include "computation/ComputationDb.h"
 
+#include "app/ClientRules.h"
 #include "app/lookups/AdmissionLookups.h"
+#include "app/lookups/BillingLookups.h"
 #include "app/lookups/ClaimLookups.h"
 #include "app/lookups/GeneralLookups.h"
 
@@ -17,8 +19,6 @@ namespace computation {
 namespace {
 
 const QString kSource = QStringLiteral("computation");
-
-QVariant money(const Money &m) { return QVariant::fromValue(m); }
 
 QString packageColumns()
 {
@@ -232,11 +232,8 @@ int ComputationDb::otherConfinementCount(const QString &hospNum, const QString &
 
 std::optional<int> ComputationDb::daysDiffer(const QString &hospNum, const QString &idNum)
 {
-    const db::ResultSet rs = m_c.callQuery(QStringLiteral("Benevant..Medic_GetConfinedDaysDiffer"),
-                                           {hospNum, idNum.trimmed()});
-    if (rs.isEmpty() || rs.isNull(QStringLiteral("DaysDiffer")))
-        return std::nullopt;
-    return rs.integer(QStringLiteral("DaysDiffer"));
+    return computation::daysDiffer(m_c, QStringLiteral("Benevant..Medic_GetConfinedDaysDiffer"),
+                                   hospNum, idNum);
 }
 
 db::ResultSet ComputationDb::benefitsList(const QString &hospNum, const QString &idNum)
@@ -578,7 +575,46 @@ void claimTotals(db::Connection &c, const QString &id, ComputationDb::ReportTota
     }
 }
 
+QVariant money(const Money &m) { return QVariant::fromValue(m); }
+
+std::optional<int> daysDiffer(db::Connection &c, const QString &procedure, const QString &hospNum,
+                              const QString &idNum)
+{
+    const db::ResultSet rs = c.callQuery(procedure, {hospNum, idNum.trimmed()});
+    if (rs.isEmpty())
+        return 0;
+    if (rs.isNull(QStringLiteral("DaysDiffer")))
+        return std::nullopt;
+    return rs.integer(QStringLiteral("DaysDiffer"));
+}
+
+void clearDeductionWork(db::Connection &c, const QString &idNum, bool compensableToo,
+                        const QString &source)
+{
+    const QString id = idNum.trimmed();
+    db::Transaction tx(c);
+    c.execute(QStringLiteral("DELETE FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"), {id},
+              source);
+    if (compensableToo)
+        c.execute(QStringLiteral("DELETE FROM Benevant.Medic_Compensable WHERE IDNum = ?"), {id},
+                  source);
+    tx.commit();
+}
+
 namespace savesteps {
+
+bool unpaidBill(db::Connection &c, const QString &id, bool package)
+{
+    const db::ResultSet rs =
+        c.callQuery(QStringLiteral("Benevant..Medic_ComputeAccounts"), {id.trimmed()});
+    const Money amount = rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
+    const QString account = rs.isEmpty() ? QString() : rs.text(QStringLiteral("AccountNum"));
+    if (package || amount <= Money())
+        return false;
+    if (app::clients::unpaidBillChecksCompanyAccount())
+        return !app::lookups::IsCompanyAccount(c, account);
+    return db::isNumericIDNum(account.trimmed());
+}
 
 bool loggedButEndorsed(db::Connection &c, const QString &id, const QString &user,
                        const QString &remark)

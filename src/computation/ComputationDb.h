@@ -136,7 +136,7 @@ public:
     bool checkCompensable(const QString &idNum, const QString &employeeCode);
     // Same-year or 90-day confinements with a benefit, the current one included.
     int otherConfinementCount(const QString &hospNum, const QString &idNum, const QDate &admitted);
-    // Nothing for no row or a null: no earlier confinement to compare with.
+    // computation::daysDiffer of the in-patient procedure.
     std::optional<int> daysDiffer(const QString &hospNum, const QString &idNum);
     db::ResultSet benefitsList(const QString &hospNum, const QString &idNum);
 
@@ -188,6 +188,20 @@ private:
     db::Connection &m_c;
 };
 
+// An amount as a statement argument: the Money value itself, bound as kept.
+QVariant money(const Money &m);
+
+// The day difference `procedure` (the in-patient or the out-patient one) gives between the
+// admission and the patient's previous confinement with a benefit: 0 without a row (no
+// earlier confinement to compare with counts as within 90 days), nothing for a null.
+std::optional<int> daysDiffer(db::Connection &c, const QString &procedure, const QString &hospNum,
+                              const QString &idNum);
+
+// The deduction work rows of an admission without a stored computation: the slashing rows,
+// and with `compensableToo` the compensable items; `source` names the statements in errors.
+void clearDeductionWork(db::Connection &c, const QString &idNum, bool compensableToo,
+                        const QString &source);
+
 // The steps both case-rate saves take alike, on the save's connection and in its order;
 // `source` names the statements in errors.
 namespace savesteps {
@@ -202,6 +216,10 @@ void writeAnswers(db::Connection &c, const QString &id, const CaseRateSave &s,
 // The late-submission flag; the doctors' stored lines make way for the save's.
 void writeLateAndClearDoctors(db::Connection &c, const QString &id, bool late,
                               const QString &source);
+// True when the patient's own account has an unpaid bill, which stops a claim that is not
+// the hospital's; never for a `package` claim. The own account: for the clients whose rule
+// checks the company list one that is no listed company's, else a numeric one.
+bool unpaidBill(db::Connection &c, const QString &id, bool package);
 // Without a statement of account the hospital claim is posted alone.
 void postHospitalClaim(db::Connection &c, const QString &id, const QString &user);
 // The claim's account is no longer open for adjusting.

@@ -14,8 +14,6 @@ namespace {
 
 const QString kSource = QStringLiteral("first-generation computation");
 
-QVariant money(const Money &m) { return QVariant::fromValue(m); }
-
 } // namespace
 
 std::optional<CaseDRates> FirstGenDb::caseDRates()
@@ -70,38 +68,13 @@ std::optional<int> FirstGenDb::admissionsInYear(const QString &hospNum, const QD
 
 std::optional<int> FirstGenDb::daysDiffer(const QString &hospNum, const QString &idNum)
 {
-    const db::ResultSet rs = m_c.callQuery(QStringLiteral("Benevant..Medic_GetConfinedDaysDiffer"),
-                                           {hospNum, idNum.trimmed()});
-    if (rs.isEmpty())
-        return 0;
-    if (rs.isNull(QStringLiteral("DaysDiffer")))
-        return std::nullopt;
-    return rs.integer(QStringLiteral("DaysDiffer"));
+    return computation::daysDiffer(m_c, QStringLiteral("Benevant..Medic_GetConfinedDaysDiffer"),
+                                   hospNum, idNum);
 }
 
 void FirstGenDb::clearDeductionWork(const QString &idNum, bool compensableToo)
 {
-    const QString id = idNum.trimmed();
-    db::Transaction tx(m_c);
-    m_c.execute(QStringLiteral("DELETE FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"), {id},
-                kSource);
-    if (compensableToo)
-        m_c.execute(QStringLiteral("DELETE FROM Benevant.Medic_Compensable WHERE IDNum = ?"), {id},
-                    kSource);
-    tx.commit();
-}
-
-bool FirstGenDb::unpaidBill(const FirstGenSave &s, const QString &id)
-{
-    const db::ResultSet rs = m_c.callQuery(QStringLiteral("Benevant..Medic_ComputeAccounts"), {id});
-    const Money amount = rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
-    const QString account = rs.isEmpty() ? QString() : rs.text(QStringLiteral("AccountNum"));
-    if (!(amount > Money()) || s.package)
-        return false;
-    // The patient's own account: for client RWYF one that is no company's, else a number.
-    if (app::clients::unpaidBillChecksCompanyAccount(s.client))
-        return !app::lookups::IsCompanyAccount(m_c, account);
-    return db::isNumericIDNum(account.trimmed());
+    computation::clearDeductionWork(m_c, idNum, compensableToo, kSource);
 }
 
 void FirstGenDb::saveInPatientAmounts(const FirstGenSave &s, const QString &id)
@@ -124,7 +97,7 @@ FirstGenOutcome FirstGenDb::save(const FirstGenSave &s)
     const QString id = s.idNum.trimmed();
     if (savesteps::loggedButEndorsed(m_c, id, s.employeeCode, s.remark))
         return FirstGenOutcome::Endorsed;
-    if (!s.outPatient && !s.hospitalClaim && unpaidBill(s, id))
+    if (!s.outPatient && !s.hospitalClaim && savesteps::unpaidBill(m_c, id, s.package))
         return FirstGenOutcome::Unpaid;
 
     db::Transaction tx(m_c);

@@ -75,10 +75,9 @@ public:
     StoredAnswers answers(const QString &idNum);
     // The patient's in-patient admissions in the year of `admitted`; nothing for a null count.
     std::optional<int> admissionsInYear(const QString &hospNum, const QDate &admitted);
-    // The server's day difference to the previous confinement: 0 without a row, nothing for a
-    // null.
+    // computation::daysDiffer of the in-patient procedure.
     std::optional<int> daysDiffer(const QString &hospNum, const QString &idNum);
-    // The admission's deduction work rows, where it has no stored computation yet.
+    // computation::clearDeductionWork of the admission.
     void clearDeductionWork(const QString &idNum, bool compensableToo);
 
     // The log row first (it stays on a refusal); then the endorsed check, the unpaid-bill stop
@@ -88,7 +87,6 @@ public:
 
 private:
     void saveInPatientAmounts(const FirstGenSave &s, const QString &id);
-    bool unpaidBill(const FirstGenSave &s, const QString &id);
 
     db::Connection &m_c;
 };

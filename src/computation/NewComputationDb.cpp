@@ -17,29 +17,12 @@ namespace {
 
 const QString kSource = QStringLiteral("computation save");
 
-QVariant money(const Money &m) { return QVariant::fromValue(m); }
-
 bool recordFound(db::Connection &c, const QString &id)
 {
     return !id.isEmpty() && !c.query(QStringLiteral("SELECT 1 AS Found FROM %1 WHERE IDNum = ?")
                                          .arg(patientAccountTable(id)),
                                      {id}, kSource)
                                  .isEmpty();
-}
-
-// An unpaid bill of the patient's own account stops a claim that is not the hospital's.
-bool unpaidBill(db::Connection &c, const NewComputationSave &s)
-{
-    const db::ResultSet rs =
-        c.callQuery(QStringLiteral("Benevant..Medic_ComputeAccounts"), {s.idNum.trimmed()});
-    const Money amount = rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
-    const QString account = rs.isEmpty() ? QString() : rs.text(QStringLiteral("AccountNum"));
-    if (s.packageTicked || amount <= Money())
-        return false;
-    const bool company = app::clients::unpaidBillChecksCompanyAccount()
-                             ? app::lookups::IsCompanyAccount(c, account)
-                             : !db::isNumericIDNum(account.trimmed());
-    return !company;
 }
 
 void storeAmounts(db::Connection &c, const NewComputationSave &s)
@@ -167,7 +150,7 @@ SaveOutcome saveNewComputation(db::Connection &c, const NewComputationSave &s)
         return SaveOutcome::Endorsed;
 
     db::Transaction tx(c);
-    if (!s.outPatient && !s.ptbYes && unpaidBill(c, s))
+    if (!s.outPatient && !s.ptbYes && savesteps::unpaidBill(c, s.idNum, s.packageTicked))
         return SaveOutcome::UnpaidBill;
     storeAmounts(c, s);
     storeFlags(c, s);

@@ -13,8 +13,6 @@ namespace {
 
 const QString kSource = QStringLiteral("op computation");
 
-QVariant money(const Money &m) { return QVariant::fromValue(m); }
-
 } // namespace
 
 OutPatientVisit OpComputationDb::visit(const QString &idNum)
@@ -43,14 +41,7 @@ OutPatientVisit OpComputationDb::visit(const QString &idNum)
 
 void OpComputationDb::clearDeductionWork(const QString &idNum, bool compensableToo)
 {
-    const QString id = idNum.trimmed();
-    db::Transaction tx(m_c);
-    m_c.execute(QStringLiteral("DELETE FROM Benevant.Medic_DumpCompensable WHERE IDNum = ?"), {id},
-                kSource);
-    if (compensableToo)
-        m_c.execute(QStringLiteral("DELETE FROM Benevant.Medic_Compensable WHERE IDNum = ?"), {id},
-                    kSource);
-    tx.commit();
+    computation::clearDeductionWork(m_c, idNum, compensableToo, kSource);
 }
 
 bool OpComputationDb::hasSlashingRows(const QString &idNum, const QString &employeeCode)
@@ -107,11 +98,10 @@ int OpComputationDb::otherVisitCount(const QString &hospNum, const QDate &admitt
     return count;
 }
 
-int OpComputationDb::daysDiffer(const QString &hospNum, const QString &idNum)
+std::optional<int> OpComputationDb::daysDiffer(const QString &hospNum, const QString &idNum)
 {
-    const db::ResultSet rs = m_c.callQuery(
-        QStringLiteral("Benevant..Medic_GetOPConfinedDaysDiffer"), {hospNum, idNum.trimmed()});
-    return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("DaysDiffer"));
+    return computation::daysDiffer(m_c, QStringLiteral("Benevant..Medic_GetOPConfinedDaysDiffer"),
+                                   hospNum, idNum);
 }
 
 db::ResultSet OpComputationDb::benefitsList(const QString &hospNum, const QString &idNum)

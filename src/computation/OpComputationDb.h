@@ -44,8 +44,7 @@ public:
     {}
 
     OutPatientVisit visit(const QString &idNum);
-    // The deduction work rows of a visit without a computation: the slashing rows, and with
-    // `compensableToo` the compensable items.
+    // computation::clearDeductionWork of the visit.
     void clearDeductionWork(const QString &idNum, bool compensableToo);
     // The slashing rows of the visit: this user's, or (`exceptPharmacy`) all but location 20.
     bool hasSlashingRows(const QString &idNum, const QString &employeeCode);
@@ -57,8 +56,8 @@ public:
     // Benefit-bearing visits of the patient in the visit's year or within 90 days before it,
     // the visit itself included.
     int otherVisitCount(const QString &hospNum, const QDate &admitted);
-    // 0 when no row: no earlier visit to compare with counts as within 90 days.
-    int daysDiffer(const QString &hospNum, const QString &idNum);
+    // computation::daysDiffer of the out-patient procedure.
+    std::optional<int> daysDiffer(const QString &hospNum, const QString &idNum);
     db::ResultSet benefitsList(const QString &hospNum, const QString &idNum);
 
     // The hospital share the case rates give to spread over the charge rows: the first case

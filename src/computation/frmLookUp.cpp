@@ -190,7 +190,7 @@ void frmLookUp::cmdSelect_Click()
     else
         w->setLookPackageEnabled(0, name == QLatin1String("NONE"));
     const db::Money pf = computation::cellAmountOrZero(flxPackage->TextMatrix(r, 5));
-    w->setPfText(i, pf.times(count.pfFactor, 2).toPlainText());
+    w->setPfText(i, db::text::exact(pf.times(count.pfFactor, 2)));
     db::Money total = computation::cellAmountOrZero(w->pfText(0));
     if (i == 1)
         total += computation::cellAmountOrZero(w->pfText(1));

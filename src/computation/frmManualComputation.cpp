@@ -198,7 +198,7 @@ void frmManualComputation::CheckPackageChanged()
             shown = saved->name;
     }
     lblPackage->setText(shown);
-    lblPackageAmount->setText(PackageAmount.toPlainText());
+    lblPackageAmount->setText(db::text::exact(PackageAmount));
     RefreshAllocatableAmount();
 }
 

@@ -79,8 +79,7 @@ protected:
 
 QTimeEdit *timePicker(QWidget *parent, const QString &name)
 {
-    auto *t = ui::named<QTimeEdit>(parent, name);
-    t->setDisplayFormat(QStringLiteral("HH:mm"));
+    auto *t = ui::timePicker(name, parent);
     ui::typeBySections(t);
     return t;
 }

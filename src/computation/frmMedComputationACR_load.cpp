@@ -186,7 +186,6 @@ void frmMedComputationACR::Form_Resize()
     const int kept = db.otherConfinementCount(m_admission.hospNum, id, m_admission.admitted.date());
     bool within90 = false;
     if (kept > 1) {
-        // No earlier confinement to compare with (no row, or a null) counts as none.
         const auto days = db.daysDiffer(m_admission.hospNum, id);
         within90 = days && *days <= 90;
     }

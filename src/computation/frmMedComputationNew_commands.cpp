@@ -162,9 +162,8 @@ void frmMedComputationNew::geDoctor_MouseUp(int button)
             int(slot) < m_loadedActualPF.size() ? m_loadedActualPF[int(slot)] : Money();
         const Money base = loaded.isZero() ? m_taggedActualPF[slot] : loaded;
         geDoctor->setTextMatrix(row, 5, db::text::trimmed(base));
-        geDoctor->setTextMatrix(row, 2,
-                                (cellAmountOrZero(geDoctor->TextMatrix(row, 3)) + base)
-                                    .format(QStringLiteral("#######0.0")));
+        geDoctor->setTextMatrix(
+            row, 2, db::text::tenths(cellAmountOrZero(geDoctor->TextMatrix(row, 3)) + base));
     }
 }
 

@@ -301,9 +301,8 @@ void frmMedComputationNew::setRuvLabel(const QString &text)
     lblRUV->setText(text);
     // The amount beside it only shows the RUV; the fees use the newer schedule.
     const Money amount = m_case.db().shownRuvAmount(text);
-    lblAmt->setText(computation::leadingNumber(text).isZero()
-                        ? QString()
-                        : amount.format(QStringLiteral("#,###,###,##0.00")));
+    lblAmt->setText(computation::leadingNumber(text).isZero() ? QString()
+                                                              : db::text::grouped(amount));
 }
 
 void frmMedComputationNew::ComputeRUVDoctorPF()

@@ -61,6 +61,12 @@ private:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
+    // The deduction work rows of a visit without a computation, or no slashing commands.
+    void prepareDeductionWork();
+    // The visit and its patient's line.
+    void showVisit();
+    // The visit's actual hospital bill per category, in the grid's first column.
+    void showActualCharges(const QString &user);
     void setUpComputeGrid();
     void LoadCaseRates(const QString &id);
     void ApplyCaseType();

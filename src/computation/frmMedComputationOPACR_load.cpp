@@ -44,21 +44,7 @@ void frmMedComputationOPACR::Form_Load()
     m_firstCaseChoice = m_loadingCreditMemo = m_unloadAfterSave = true;
 
     // The deduction work rows of a visit without a computation.
-    const QString form = s.SlashingForm.trimmed();
-    if (s.isAllowSlashing) {
-        const bool computed = app::lookups::HasActualRecord(IDNum.trimmed());
-        if (form == QLatin1String("1") && !computed)
-            m_op.clearDeductionWork(IDNum, true);
-        else if (form == QLatin1String("3")) {
-            if (!computed)
-                m_op.clearDeductionWork(IDNum, false);
-            chkRecompute->setEnabled(false);
-        }
-    } else {
-        cmdSlashing->hide();
-        cmdDistribute->hide();
-        chkRecompute->hide();
-    }
+    prepareDeductionWork();
 
     // The visit's charges in the work tables, and the compute grid.
     setStatusText(QStringLiteral("Loading Automatic Computation..."));
@@ -68,18 +54,7 @@ void frmMedComputationOPACR::Form_Load()
     setUpComputeGrid();
 
     // The visit.
-    m_visit = m_op.visit(IDNum);
-    if (m_visit.found) {
-        lblPatInfo[0]->setText(QLatin1Char(' ') + m_visit.lastName.trimmed() +
-                               QStringLiteral(", ") + m_visit.firstName.trimmed() +
-                               QLatin1Char(' ') + m_visit.middleName.trimmed());
-        lblPatInfo[1]->setText(m_visit.company);
-        lblPatInfo[2]->setText(m_visit.idNum);
-        lblPatInfo[3]->setText(db::text::mdy(m_visit.admitted));
-        lblPatInfo[4]->setText(
-            app::lookups::GetPatientAge(app::lookups::GetBirthDate(m_visit.hospNum)));
-        m_patientHospNum = m_visit.hospNum;
-    }
+    showVisit();
     const QString header = lblPatInfo[2]->text().trimmed();
 
     // The case rates.
@@ -105,13 +80,7 @@ void frmMedComputationOPACR::Form_Load()
         chkLate->setChecked(late.IsLateSubmission(header));
 
     // The actual hospital bill per category.
-    setStatusText(QStringLiteral("Computing Actual Charges..."));
-    if (app::State().claims) {
-        clsActualCharges &a = app::State().claims->ActualCharges;
-        if (a.Compute(app::Db(), IDNum, user, 2))
-            for (int r = 0; r < 3; ++r)
-                geCompute->setTextMatrix(r + 1, 1, db::text::plain(a.Amounts[size_t(r + 1)]));
-    }
+    showActualCharges(user);
 
     // The case type: A for every client but XPB, then the stored letter.
     if (app::clients::caseTypeStartsOrdinary())
@@ -212,6 +181,53 @@ void frmMedComputationOPACR::Form_Load()
     m_loading = false;
 }
 
+void frmMedComputationOPACR::prepareDeductionWork()
+{
+    const auto &s = app::Settings();
+    const QString form = s.SlashingForm.trimmed();
+    if (s.isAllowSlashing) {
+        const bool computed = app::lookups::HasActualRecord(IDNum.trimmed());
+        if (form == QLatin1String("1") && !computed)
+            m_op.clearDeductionWork(IDNum, true);
+        else if (form == QLatin1String("3")) {
+            if (!computed)
+                m_op.clearDeductionWork(IDNum, false);
+            chkRecompute->setEnabled(false);
+        }
+    } else {
+        cmdSlashing->hide();
+        cmdDistribute->hide();
+        chkRecompute->hide();
+    }
+}
+
+void frmMedComputationOPACR::showVisit()
+{
+    m_visit = m_op.visit(IDNum);
+    if (!m_visit.found)
+        return;
+    lblPatInfo[0]->setText(QLatin1Char(' ') + m_visit.lastName.trimmed() + QStringLiteral(", ") +
+                           m_visit.firstName.trimmed() + QLatin1Char(' ') +
+                           m_visit.middleName.trimmed());
+    lblPatInfo[1]->setText(m_visit.company);
+    lblPatInfo[2]->setText(m_visit.idNum);
+    lblPatInfo[3]->setText(db::text::mdy(m_visit.admitted));
+    lblPatInfo[4]->setText(
+        app::lookups::GetPatientAge(app::lookups::GetBirthDate(m_visit.hospNum)));
+    m_patientHospNum = m_visit.hospNum;
+}
+
+void frmMedComputationOPACR::showActualCharges(const QString &user)
+{
+    setStatusText(QStringLiteral("Computing Actual Charges..."));
+    if (!app::State().claims)
+        return;
+    clsActualCharges &a = app::State().claims->ActualCharges;
+    if (a.Compute(app::Db(), IDNum, user, 2))
+        for (int r = 0; r < 3; ++r)
+            geCompute->setTextMatrix(r + 1, 1, db::text::plain(a.Amounts[size_t(r + 1)]));
+}
+
 void frmMedComputationOPACR::setUpComputeGrid()
 {
     geCompute->setCols(5);
@@ -258,8 +274,10 @@ void frmMedComputationOPACR::Form_Activate()
 void frmMedComputationOPACR::Form_Resize()
 {
     bool within90 = false;
-    if (m_visit.found && m_op.otherVisitCount(m_patientHospNum, m_visit.admitted.date()) > 1)
-        within90 = m_op.daysDiffer(m_patientHospNum, IDNum) <= 90;
+    if (m_visit.found && m_op.otherVisitCount(m_patientHospNum, m_visit.admitted.date()) > 1) {
+        const auto days = m_op.daysDiffer(m_patientHospNum, IDNum);
+        within90 = days && *days <= 90;
+    }
     if (within90)
         showBenefitsList(m_op.benefitsList(m_patientHospNum, IDNum),
                          QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    "

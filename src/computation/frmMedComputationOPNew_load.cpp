@@ -98,8 +98,10 @@ void frmMedComputationOPNew::showHeader(const QString &id)
 void frmMedComputationOPNew::showNotices()
 {
     bool within90 = false;
-    if (m_visit.found && m_op.otherVisitCount(m_visit.hospNum, m_visit.admitted.date()) > 1)
-        within90 = m_op.daysDiffer(m_visit.hospNum, IDNum) <= 90;
+    if (m_visit.found && m_op.otherVisitCount(m_visit.hospNum, m_visit.admitted.date()) > 1) {
+        const auto days = m_op.daysDiffer(m_visit.hospNum, IDNum);
+        within90 = days && *days <= 90;
+    }
     if (within90)
         showBenefitsList(m_op.benefitsList(m_visit.hospNum, IDNum),
                          QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    "
@@ -231,9 +233,8 @@ Money frmMedComputationOPNew::ruvAmount() const
 void frmMedComputationOPNew::setRuvLabel(const QString &text)
 {
     lblRUV->setText(text);
-    lblAmt->setText(computation::leadingNumber(text).isZero()
-                        ? QString()
-                        : ruvAmount().format(QStringLiteral("#,###,###,##0.00")));
+    lblAmt->setText(computation::leadingNumber(text).isZero() ? QString()
+                                                              : db::text::grouped(ruvAmount()));
 }
 
 void frmMedComputationOPNew::ComputeRUVDoctorPF()

@@ -3,6 +3,7 @@
 #include "deductions/DeductionsDb.h"
 
 #include "app/AppState.h"
+#include "app/CaseLetter.h"
 #include "app/WindowDispatch.h"
 #include "app/lookups/AdmissionLookups.h"
 
@@ -167,15 +168,7 @@ void frmSlashingInfo::LoadCaseType()
 
 QString frmSlashingInfo::caseLetter() const
 {
-    if (optOrdinary->isChecked())
-        return QStringLiteral("O");
-    if (optIntensive->isChecked())
-        return QStringLiteral("I");
-    if (optCatastrophic->isChecked())
-        return QStringLiteral("C");
-    if (optD->isChecked())
-        return QStringLiteral("D");
-    return QString();
+    return app::caseLetter(optOrdinary, optIntensive, optCatastrophic, optD);
 }
 
 void frmSlashingInfo::cmdSlashing_Click()

@@ -63,7 +63,6 @@ void frmPaymentList::build()
     }
     root->addWidget(info);
 
-    auto *middle = new QHBoxLayout;
     auto *status = ui::named<QGroupBox>(this, QStringLiteral("Frame2"), QStringLiteral(" Status "));
     auto *statusBox = new QVBoxLayout(status);
     optUnder =
@@ -74,7 +73,6 @@ void frmPaymentList::build()
         ui::named<QRadioButton>(status, QStringLiteral("optOver"), QStringLiteral("Over Paid"));
     for (QRadioButton *o : {optUnder, optFull, optOver})
         statusBox->addWidget(o);
-    middle->addWidget(status);
     auto *details = ui::named<QGroupBox>(this, QStringLiteral("Frame3"), QStringLiteral("Details"));
     auto *detailsGrid = new QGridLayout(details);
     Label1_6 = ui::named<QLabel>(details, QStringLiteral("Label1(6)"), QStringLiteral("Balance"));
@@ -87,8 +85,7 @@ void frmPaymentList::build()
         detailsGrid->addWidget(i < 2 ? new QLabel(detailCaptions[i], details) : Label1_6, i, 0);
         detailsGrid->addWidget(lblDetails[i], i, 1);
     }
-    middle->addWidget(details, 1);
-    root->addLayout(middle);
+    root->addLayout(ui::row({status, ui::LayoutItem(details).stretched(1)}));
 
     auto *listFrame = ui::named<QGroupBox>(this, QStringLiteral("Frame4"),
                                            QStringLiteral("List of Payments for &Hospital Claim"));
@@ -102,7 +99,6 @@ void frmPaymentList::build()
     listBox->addWidget(lvPayment);
     root->addWidget(listFrame, 1);
 
-    auto *flags = new QHBoxLayout;
     chkDenied = ui::named<QCheckBox>(this, QStringLiteral("chkDenied"), QStringLiteral("&Denied"));
     fraReason = ui::named<QGroupBox>(this, QStringLiteral("fraReason"));
     auto *reasonBox = new QHBoxLayout(fraReason);
@@ -115,11 +111,8 @@ void frmPaymentList::build()
     auto *refundBox = new QHBoxLayout(fraRefund);
     dpRefund = ui::datePicker(QStringLiteral("dpRefund"), fraRefund);
     refundBox->addWidget(dpRefund);
-    flags->addWidget(chkDenied);
-    flags->addWidget(fraReason);
-    flags->addWidget(chkRefund);
-    flags->addWidget(fraRefund, 1);
-    root->addLayout(flags);
+    root->addLayout(
+        ui::row({chkDenied, fraReason, chkRefund, ui::LayoutItem(fraRefund).stretched(1)}));
 
     picRefunded = ui::named<QWidget>(this, QStringLiteral("picRefunded"));
     ui::FormLayout refund(picRefunded);
@@ -136,30 +129,22 @@ void frmPaymentList::build()
     picRefunded->hide();
     root->addWidget(picRefunded);
 
-    auto *buttons = new QHBoxLayout;
     lblLate = ui::named<QLabel>(this, QStringLiteral("lblLate"), QStringLiteral("Late!"));
     lblRefunded =
         ui::named<QLabel>(this, QStringLiteral("lblRefunded"), QStringLiteral("Refunded!"));
     for (QLabel *l : {lblLate, lblRefunded}) {
         l->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
         l->hide();
-        buttons->addWidget(l);
     }
-    buttons->addStretch(1);
-    cmdNew = ui::named<QPushButton>(this, QStringLiteral("cmdNew"), QStringLiteral("&New"));
-    cmdEdit = ui::named<QPushButton>(this, QStringLiteral("cmdEdit"), QStringLiteral("&Edit"));
-    cmdDelete =
-        ui::named<QPushButton>(this, QStringLiteral("cmdDelete"), QStringLiteral("De&lete"));
-    cmdActivate =
-        ui::named<QPushButton>(this, QStringLiteral("cmdActivate"), QStringLiteral("&Activate"));
+    cmdNew = ui::plainButton(QStringLiteral("cmdNew"), QStringLiteral("&New"), this);
+    cmdEdit = ui::plainButton(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), this);
+    cmdDelete = ui::plainButton(QStringLiteral("cmdDelete"), QStringLiteral("De&lete"), this);
+    cmdActivate = ui::plainButton(QStringLiteral("cmdActivate"), QStringLiteral("&Activate"), this);
     cmdSaveRefunded =
-        ui::named<QPushButton>(this, QStringLiteral("cmdSaveRefunded"), QStringLiteral("&Save"));
-    cmdClose = ui::named<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    for (QPushButton *b : {cmdNew, cmdEdit, cmdDelete, cmdActivate, cmdSaveRefunded, cmdClose}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    root->addLayout(buttons);
+        ui::plainButton(QStringLiteral("cmdSaveRefunded"), QStringLiteral("&Save"), this);
+    cmdClose = ui::plainButton(QStringLiteral("cmdClose"), QStringLiteral("&Close"), this);
+    root->addLayout(ui::row({lblLate, lblRefunded, ui::stretch(), cmdNew, cmdEdit, cmdDelete,
+                             cmdActivate, cmdSaveRefunded, cmdClose}));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -167,7 +152,11 @@ void frmPaymentList::build()
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(1000);
+    bindHandlers();
+}
 
+void frmPaymentList::bindHandlers()
+{
     bind(cmdNew, &QPushButton::clicked, &frmPaymentList::cmdNew_Click);
     bind(cmdEdit, &QPushButton::clicked, &frmPaymentList::cmdEdit_Click);
     bind(cmdDelete, &QPushButton::clicked, &frmPaymentList::cmdDelete_Click);

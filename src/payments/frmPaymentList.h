@@ -39,6 +39,7 @@ public:
 protected:
 private:
     void build();
+    void bindHandlers();
     void Form_Load();
     void computeAmounts();
     void applyStatus(int kind);

@@ -293,6 +293,70 @@ void fillZVEO(FormFields &f, const clsBenevant &claim, bool hideDoctor)
     f.add(121, app::lookups::GetBloodBagCount(id));
 }
 
+// The member's name, number and address, the address also as one text (fields 9 to 17).
+void addMember(FormFields &f, const clsMember &m)
+{
+    const QString addressText = QStringList{m.Street, m.Barangay, m.Province}
+                                    .filter(QRegularExpression(QStringLiteral("\\S")))
+                                    .join(QStringLiteral(", "));
+    int p = 9;
+    for (const QString &v : {m.LastName, m.FirstName, m.MiddleName, m.MemberNumber, m.Street,
+                             m.Barangay, m.Province, addressText, m.ZipCode})
+        f.add(p++, v);
+}
+
+// The work data's diagnosis lines of this claim, and nothing of an earlier one (with the
+// case-rate lines in that era); returns the diagnoses joined.
+QString loadDiagnosisLines(ClaimFormWorkData &w, const colFinalDiagnoses &dx, const QString &id,
+                           Era era)
+{
+    w.DiagnosisCount = qint16(dx.Count());
+    w.DiagnosisText.fill(QString());
+    w.DiagnosisICDCode.fill(QString());
+    w.clearCaseRateLines();
+    QString joined;
+    QList<int> lineIds;
+    for (int i = 1; i <= dx.Count(); ++i) {
+        const clsFinalDiagnosisLine &line = dx.Item(i);
+        joined += line.Diagnosis;
+        if (i <= DiagnosisLines) {
+            w.DiagnosisText[size_t(i - 1)] = line.Diagnosis;
+            w.DiagnosisICDCode[size_t(i - 1)] = line.ICDCode;
+        }
+        lineIds << line.DiagID;
+    }
+    if (era == Era::CaseRate) {
+        FillDiagnosisLines(id, lineIds);
+        LoadCaseRateCodes(id);
+    }
+    return joined;
+}
+
+// The case-rate era's further diagnosis lines and their laterality, operation, RVS and date
+// columns, and the two case rates.
+void addCaseRateLines(FormFields &f, const ClaimFormWorkData &w)
+{
+    auto text = [&](int line) { return w.DiagnosisText[size_t(line - 1)]; };
+    auto icd = [&](int line) { return w.DiagnosisICDCode[size_t(line - 1)]; };
+    for (int k : {197, 198, 201, 202, 203})
+        f.add(k, text(k <= 198 ? k - 189 : k - 191));
+    for (int k : {199, 200, 204, 205, 206})
+        f.add(k, icd(k <= 200 ? k - 191 : k - 194));
+    auto group = [&](const std::array<QString, DiagnosisLines> &g, int first, int eleven,
+                     int twelve) {
+        for (int i = 0; i < 10; ++i)
+            f.add(first + i, g[size_t(i)]);
+        f.add(eleven, g[10]);
+        f.add(twelve, g[11]);
+    };
+    group(w.DiagnosisLaterality, 154, 213, 214);
+    group(w.DiagnosisRelatedOperation, 164, 209, 210);
+    group(w.DiagnosisRVSCode, 174, 207, 208);
+    group(w.DiagnosisOperationDate, 184, 211, 212);
+    f.add(194, w.FirstCaseRateText);
+    f.add(195, w.SecondCaseRateText);
+}
+
 } // namespace
 
 void FillClaimFormII(report::Report &form, bool NewFormFlag, bool HideDoctor)
@@ -342,14 +406,7 @@ void FillClaimFormII(report::Report &form, bool NewFormFlag, bool HideDoctor)
         f.add(21, FormatAge(birth, db::text::mdy(claim.AdmissionDate)));
     }
 
-    const clsMember &m = claim.Member;
-    const QString addressText = QStringList{m.Street, m.Barangay, m.Province}
-                                    .filter(QRegularExpression(QStringLiteral("\\S")))
-                                    .join(QStringLiteral(", "));
-    p = 9;
-    for (const QString &v : {m.LastName, m.FirstName, m.MiddleName, m.MemberNumber, m.Street,
-                             m.Barangay, m.Province, addressText, m.ZipCode})
-        f.add(p++, v);
+    addMember(f, claim.Member);
 
     const QString admitting = claim.Diagnosis.AdmittingDiagnosis;
     f.add(23, admitting.size() <= 254 ? admitting : admitting.left(254));
@@ -386,28 +443,8 @@ void FillClaimFormII(report::Report &form, bool NewFormFlag, bool HideDoctor)
     f.add(49, db::text::mdy(QDate::currentDate()));
     f.add(50, claim.Signatory.OfficialCapacity);
 
-    // The diagnosis lines of this claim, and nothing of an earlier one.
     const colFinalDiagnoses &dx = claim.Diagnosis.FinalDiagnoses;
-    w.DiagnosisCount = qint16(dx.Count());
-    w.DiagnosisText.fill(QString());
-    w.DiagnosisICDCode.fill(QString());
-    w.clearCaseRateLines();
-    QString joined;
-    QList<int> lineIds;
-    for (int i = 1; i <= dx.Count(); ++i) {
-        const clsFinalDiagnosisLine &line = dx.Item(i);
-        joined += line.Diagnosis;
-        if (i <= DiagnosisLines) {
-            w.DiagnosisText[size_t(i - 1)] = line.Diagnosis;
-            w.DiagnosisICDCode[size_t(i - 1)] = line.ICDCode;
-        }
-        lineIds << line.DiagID;
-    }
-    if (era == Era::CaseRate) {
-        FillDiagnosisLines(id, lineIds);
-        LoadCaseRateCodes(id);
-    }
-    f.add(51, joined.left(250));
+    f.add(51, loadDiagnosisLines(w, dx, id, era).left(250));
 
     if (!NewFormFlag)
         return;
@@ -424,25 +461,8 @@ void FillClaimFormII(report::Report &form, bool NewFormFlag, bool HideDoctor)
     f.add(88, text(7));
     f.add(52, claim.CaseType.isEmpty() ? QStringLiteral("O") : claim.CaseType);
 
-    if (era == Era::CaseRate) {
-        for (int k : {197, 198, 201, 202, 203})
-            f.add(k, text(k <= 198 ? k - 189 : k - 191));
-        for (int k : {199, 200, 204, 205, 206})
-            f.add(k, icd(k <= 200 ? k - 191 : k - 194));
-        auto group = [&](const std::array<QString, DiagnosisLines> &g, int first, int eleven,
-                         int twelve) {
-            for (int i = 0; i < 10; ++i)
-                f.add(first + i, g[size_t(i)]);
-            f.add(eleven, g[10]);
-            f.add(twelve, g[11]);
-        };
-        group(w.DiagnosisLaterality, 154, 213, 214);
-        group(w.DiagnosisRelatedOperation, 164, 209, 210);
-        group(w.DiagnosisRVSCode, 174, 207, 208);
-        group(w.DiagnosisOperationDate, 184, 211, 212);
-        f.add(194, w.FirstCaseRateText);
-        f.add(195, w.SecondCaseRateText);
-    }
+    if (era == Era::CaseRate)
+        addCaseRateLines(f, w);
 
     f.add(86, id);
     f.add(91, dx.Count());

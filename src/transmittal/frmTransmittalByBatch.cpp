@@ -1,6 +1,7 @@
 #include "transmittal/frmTransmittalByBatch.h"
 
 #include "transmittal/TickPictures.h"
+#include "transmittal/TransmittalLetter.h"
 #include "transmittal/TransmittalRules.h"
 
 #include "app/AppState.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/FormLayout.h"
 
 #include "platform/db/AdmissionNumber.h"
+#include "platform/ui/DatePicker.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -573,41 +575,16 @@ void frmTransmittalByBatch::cmdGenerate_Click()
         if (option == 0 || (option == 1 && db::isNumericIDNum(id)) ||
             (option == 2 && !db::isNumericIDNum(id)))
             ++count;
-    app::WindowRequest r;
-    r.window = QStringLiteral("frmView");
-    r.parent = this;
+    LetterInputs in =
+        letterInputs(this, cmbType, chkVoluntary, chkHemo, OptCancer[0], OptCancer[2]);
+    in.count = count;
+    if (!db::isNumericIDNum(grdTransmittalList->TextMatrix(1, 1).trimmed()))
+        in.caption = QStringLiteral("OUTPATIENT");
+    in.userId = employee;
+    in.signedOn = day();
+    app::WindowRequest r = letterRequest(in);
     if (option >= 0)
         r.set(QStringLiteral("ReportOption"), option);
-    r.set(QStringLiteral("WhatReport"), 3);
-    r.set(QStringLiteral("StartCount"), QString::number(count));
-    const clsBenevantType *types = s.memberTypes;
-    if (!rules::listsCaseTypes()) {
-        r.set(QStringLiteral("Address1"), types ? types->Address1 : QString());
-        r.set(QStringLiteral("Address2"), types ? types->Address2 : QString());
-        r.set(QStringLiteral("MedicType"), types ? types->Description.trimmed() : QString());
-    } else {
-        r.set(QStringLiteral("CaseTypeName"), cmbType->currentText());
-        r.set(QStringLiteral("isVoluntary"), chkVoluntary->isChecked());
-        r.set(QStringLiteral("isHemo"), chkHemo->isChecked());
-    }
-    if (rules::namesCancerTreatmentOnLetter()) {
-        if (OptCancer[0]->isChecked())
-            r.set(QStringLiteral("MedicType"), QStringLiteral("HEMODIALYSIS"));
-        else if (OptCancer[2]->isChecked())
-            r.set(QStringLiteral("MedicType"), QStringLiteral("CHEMOTHERAPY"));
-    }
-    r.set(QStringLiteral("CaptionName"),
-          db::isNumericIDNum(grdTransmittalList->TextMatrix(1, 1).trimmed())
-              ? QString()
-              : QStringLiteral("OUTPATIENT"));
-    if (!rules::listsCaseTypes())
-        r.set(QStringLiteral("Title"), QStringLiteral("Transmittal Letter (%1 Members)")
-                                           .arg(types ? types->Description.trimmed() : QString()));
-    r.set(QStringLiteral("UserName"), s.login ? s.login->EmployeeName() : QString());
-    r.set(QStringLiteral("UserID"), employee);
-    r.set(QStringLiteral("Signatory"), claims().Signatory.SignatoryName.toUpper());
-    r.set(QStringLiteral("OffCap"), claims().Signatory.OfficialCapacity);
-    r.set(QStringLiteral("DateSigned"), dayText);
     r.set(QStringLiteral("Direct"), false);
     r.set(QStringLiteral("Refiled"), false);
     r.set(QStringLiteral("PatientType"),

@@ -36,12 +36,6 @@ TransmittalValues &Values()
 
 namespace {
 
-QGroupBox *frame(QWidget *parent, const QString &name, const QString &title)
-{
-    auto *g = ui::named<QGroupBox>(parent, name, title);
-    return g;
-}
-
 template <typename W>
 W *arrayMember(QWidget *parent, const char *name, int index, const QString &caption)
 {
@@ -69,18 +63,18 @@ void frmTransmittalReport::build()
     // The top row: admission number, date, type.
     auto *top = new QHBoxLayout;
     fraAdmission =
-        frame(this, QStringLiteral("fraAdmission"), QStringLiteral("&1. Admission No. Entry"));
+        ui::group(this, QStringLiteral("fraAdmission"), QStringLiteral("&1. Admission No. Entry"));
     auto *admLayout = new QHBoxLayout(fraAdmission);
     txtAdmNum = ui::named<QLineEdit>(fraAdmission, QStringLiteral("txtAdmNum"));
     txtAdmNum->setMaxLength(20);
-    cmdAdd = ui::named<QPushButton>(fraAdmission, QStringLiteral("cmdAdd"), QStringLiteral("&Add"));
+    cmdAdd = ui::plainButton(QStringLiteral("cmdAdd"), QStringLiteral("&Add"), fraAdmission);
     admLayout->addWidget(txtAdmNum);
     admLayout->addWidget(cmdAdd);
-    fraDate = frame(this, QStringLiteral("fraDate"), QStringLiteral("&3. Transmittal Date"));
+    fraDate = ui::group(this, QStringLiteral("fraDate"), QStringLiteral("&3. Transmittal Date"));
     auto *dateLayout = new QHBoxLayout(fraDate);
     dpTransDate = ui::datePicker(QStringLiteral("dpTransDate"), fraDate);
     dateLayout->addWidget(dpTransDate);
-    fraType = frame(this, QStringLiteral("fraType"), QStringLiteral("&4. Benevant Type"));
+    fraType = ui::group(this, QStringLiteral("fraType"), QStringLiteral("&4. Benevant Type"));
     auto *typeLayout = new QHBoxLayout(fraType);
     cmbType = ui::named<QComboBox>(fraType, QStringLiteral("cmbType"));
     cmbType->setEditable(true);
@@ -93,7 +87,7 @@ void frmTransmittalReport::build()
     root->addLayout(top);
 
     // One client's SSS/GSIS sub-type.
-    fraSubType = frame(this, QStringLiteral("fraSubType"), QStringLiteral("SSS -Type"));
+    fraSubType = ui::group(this, QStringLiteral("fraSubType"), QStringLiteral("SSS -Type"));
     auto *subLayout = new QHBoxLayout(fraSubType);
     grpOptions = new QButtonGroup(this);
     const QStringList subTypes = {QStringLiteral("Employed"), QStringLiteral("Pensioner"),
@@ -105,9 +99,52 @@ void frmTransmittalReport::build()
     }
     root->addWidget(fraSubType);
 
-    // The claims: the grid and its options.
+    buildClaims();
+    root->addWidget(fraClaims, 1);
+
+    // The bottom row: the transmitted list, the view, the commands.
+    auto *bottom = new QHBoxLayout;
+    optTransType[5] =
+        arrayMember<QRadioButton>(this, "optTransType", 5, QStringLiteral("Transmitted"));
+    for (int i : {1, 2, 5})
+        grpTransType->addButton(optTransType[i], i);
+    bottom->addWidget(optTransType[5]);
+    fraView = ui::group(this, QStringLiteral("fraView"), QStringLiteral("View List"));
+    auto *viewLayout = new QHBoxLayout(fraView);
+    grpAll = new QButtonGroup(this);
+    // "&All" and "&Case Rate" give their letters to "&Add" and "&Close".
+    const QStringList views = {QStringLiteral("All"), QStringLiteral("&I.P."),
+                               QStringLiteral("&O.P."), QStringLiteral("Case Rate"),
+                               QStringLiteral("Fee For Service")};
+    for (int i = 0; i < 5; ++i) {
+        optAll[i] = arrayMember<QRadioButton>(fraView, "optAll", i, views[i]);
+        grpAll->addButton(optAll[i], i);
+        viewLayout->addWidget(optAll[i]);
+    }
+    bottom->addWidget(fraView, 1);
+    auto *commands = new QVBoxLayout;
+    cmdGenerateNew = ui::plainButton(QStringLiteral("cmdGenerateNew"),
+                                     QStringLiteral("&Tentative Transmittal Report"), this);
+    cmdGenerate = ui::plainButton(QStringLiteral("cmdGenerate"),
+                                  QStringLiteral("&Generate Transmittal Report"), this);
+    commands->addWidget(cmdGenerateNew);
+    commands->addWidget(cmdGenerate);
+    bottom->addLayout(commands);
+    cmdGenerateXML =
+        ui::plainButton(QStringLiteral("cmdGenerateXML"), QStringLiteral("Generate &XML"), this);
+    cmdClose = ui::plainButton(QStringLiteral("cmdClose"), QStringLiteral("&Close"), this);
+    bottom->addWidget(cmdGenerateXML);
+    bottom->addWidget(cmdClose);
+    root->addLayout(bottom);
+
+    bindHandlers();
+}
+
+// The claims: the grid and its options.
+void frmTransmittalReport::buildClaims()
+{
     fraClaims =
-        frame(this, QStringLiteral("fraClaims"), QStringLiteral("&2. Claims for Transmittal"));
+        ui::group(this, QStringLiteral("fraClaims"), QStringLiteral("&2. Claims for Transmittal"));
     auto *claims = new QHBoxLayout(fraClaims);
     flexMSHEntry = ui::named<ui::BoundGrid>(fraClaims, QStringLiteral("flexMSHEntry"));
     flexMSHEntry->setMinimumSize(620, 300);
@@ -120,7 +157,7 @@ void frmTransmittalReport::build()
     claims->addWidget(flexMSHEntry, 1);
     auto *side = new QVBoxLayout;
     fraCaseType =
-        frame(fraClaims, QStringLiteral("fraCaseType"), QStringLiteral("Select Case Type "));
+        ui::group(fraClaims, QStringLiteral("fraCaseType"), QStringLiteral("Select Case Type "));
     auto *caseLayout = new QGridLayout(fraCaseType);
     grpTransType = new QButtonGroup(this);
     optTransType[1] = arrayMember<QRadioButton>(fraCaseType, "optTransType", 1,
@@ -132,8 +169,8 @@ void frmTransmittalReport::build()
     fraZVEO = ui::named<QGroupBox>(fraCaseType, QStringLiteral("fraZVEO"));
     fraZVEO->setFlat(true);
     cmdForTransmittal =
-        ui::named<QPushButton>(fraCaseType, QStringLiteral("cmdForTransmittal"),
-                               QStringLiteral("View Patient List For Transmittal "));
+        ui::plainButton(QStringLiteral("cmdForTransmittal"),
+                        QStringLiteral("View Patient List For Transmittal "), fraCaseType);
     caseLayout->addWidget(optTransType[1], 0, 0);
     caseLayout->addWidget(optTransType[2], 0, 1);
     caseLayout->addWidget(chkRefiled, 1, 0);
@@ -179,61 +216,21 @@ void frmTransmittalReport::build()
           static_cast<QWidget *>(chkAlphabetically), static_cast<QWidget *>(chkTransmitted)})
         side->addWidget(w);
     auto *listButtons = new QHBoxLayout;
-    cmdDelete =
-        ui::named<QPushButton>(fraClaims, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
+    cmdDelete = ui::plainButton(QStringLiteral("cmdDelete"), QStringLiteral("&Delete"), fraClaims);
     // "&Clear" gives its letter to "&Close" beside it.
-    cmdClear =
-        ui::named<QPushButton>(fraClaims, QStringLiteral("cmdClear"), QStringLiteral("C&lear"));
-    cmdReprint = ui::named<QPushButton>(fraClaims, QStringLiteral("cmdReprint"),
-                                        QStringLiteral("Reprint Transmittal"));
+    cmdClear = ui::plainButton(QStringLiteral("cmdClear"), QStringLiteral("C&lear"), fraClaims);
+    cmdReprint = ui::plainButton(QStringLiteral("cmdReprint"),
+                                 QStringLiteral("Reprint Transmittal"), fraClaims);
     listButtons->addWidget(cmdDelete);
     listButtons->addWidget(cmdClear);
     side->addLayout(listButtons);
     side->addWidget(cmdReprint);
     side->addStretch(1);
     claims->addLayout(side);
-    root->addWidget(fraClaims, 1);
+}
 
-    // The bottom row: the transmitted list, the view, the commands.
-    auto *bottom = new QHBoxLayout;
-    optTransType[5] =
-        arrayMember<QRadioButton>(this, "optTransType", 5, QStringLiteral("Transmitted"));
-    for (int i : {1, 2, 5})
-        grpTransType->addButton(optTransType[i], i);
-    bottom->addWidget(optTransType[5]);
-    fraView = frame(this, QStringLiteral("fraView"), QStringLiteral("View List"));
-    auto *viewLayout = new QHBoxLayout(fraView);
-    grpAll = new QButtonGroup(this);
-    // "&All" and "&Case Rate" give their letters to "&Add" and "&Close".
-    const QStringList views = {QStringLiteral("All"), QStringLiteral("&I.P."),
-                               QStringLiteral("&O.P."), QStringLiteral("Case Rate"),
-                               QStringLiteral("Fee For Service")};
-    for (int i = 0; i < 5; ++i) {
-        optAll[i] = arrayMember<QRadioButton>(fraView, "optAll", i, views[i]);
-        grpAll->addButton(optAll[i], i);
-        viewLayout->addWidget(optAll[i]);
-    }
-    bottom->addWidget(fraView, 1);
-    auto *commands = new QVBoxLayout;
-    cmdGenerateNew = ui::named<QPushButton>(this, QStringLiteral("cmdGenerateNew"),
-                                            QStringLiteral("&Tentative Transmittal Report"));
-    cmdGenerate = ui::named<QPushButton>(this, QStringLiteral("cmdGenerate"),
-                                         QStringLiteral("&Generate Transmittal Report"));
-    commands->addWidget(cmdGenerateNew);
-    commands->addWidget(cmdGenerate);
-    bottom->addLayout(commands);
-    cmdGenerateXML = ui::named<QPushButton>(this, QStringLiteral("cmdGenerateXML"),
-                                            QStringLiteral("Generate &XML"));
-    cmdClose = ui::named<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    bottom->addWidget(cmdGenerateXML);
-    bottom->addWidget(cmdClose);
-    root->addLayout(bottom);
-
-    for (QPushButton *b : {cmdAdd, cmdForTransmittal, cmdDelete, cmdClear, cmdReprint, cmdGenerate,
-                           cmdGenerateNew, cmdGenerateXML, cmdClose})
-        b->setAutoDefault(false);
-
-    // Handlers.
+void frmTransmittalReport::bindHandlers()
+{
     bind(cmdAdd, &QPushButton::clicked, &frmTransmittalReport::cmdAdd_Click);
     bind(txtAdmNum, &QLineEdit::returnPressed, &frmTransmittalReport::cmdAdd_Click);
     ui::typeInCapitals(txtAdmNum);

@@ -63,6 +63,8 @@ protected:
 
 private:
     void build();
+    void buildClaims();
+    void bindHandlers();
     void layoutForClient();
     void Form_Load();
     void LoadCaseTypes();

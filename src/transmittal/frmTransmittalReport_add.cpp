@@ -269,7 +269,7 @@ void frmTransmittalReport::writeListRow()
             g.setTextMatrix(r, 5,
                             db::text::mdy(c.AdmissionDate) + QStringLiteral(" - ") +
                                 (discharged ? db::text::mdy(*discharged) : c.DischargeDate));
-            g.setTextMatrix(r, 6, ClaimAmount().toPlainText());
+            g.setTextMatrix(r, 6, db::text::exact(ClaimAmount()));
         }
     };
     if (cmdAdd->text() == QLatin1String("&Add")) {

@@ -2,6 +2,7 @@
 // batch and export windows of the transmittal window.
 #include "transmittal/frmTransmittalReport.h"
 
+#include "transmittal/TransmittalLetter.h"
 #include "transmittal/TransmittalRules.h"
 #include "transmittal/TransmittalValues.h"
 
@@ -113,7 +114,6 @@ void frmTransmittalReport::loadMemberType()
 
 void frmTransmittalReport::showLetter(const QString &number, bool full)
 {
-    app::AppState &s = app::State();
     const QStringList ids = listedIds();
     const int view = viewIndex();
     // The letter says how many claims it carries: under the case-rate and fee-for-service views
@@ -124,42 +124,17 @@ void frmTransmittalReport::showLetter(const QString &number, bool full)
             (view != 1 && view != 2))
             ++count;
     }
-    app::WindowRequest r;
-    r.window = QStringLiteral("frmView");
-    r.parent = this;
-    r.set(QStringLiteral("ReportOption"), qMax(0, view));
-    r.set(QStringLiteral("WhatReport"), 3);
-    r.set(QStringLiteral("StartCount"), QString::number(count));
-    const clsBenevantType *types = s.memberTypes;
-    if (!rules::listsCaseTypes()) {
-        r.set(QStringLiteral("Address1"), types ? types->Address1 : QString());
-        r.set(QStringLiteral("Address2"), types ? types->Address2 : QString());
-        r.set(QStringLiteral("MedicType"), types ? types->Description.trimmed() : QString());
-    } else {
-        r.set(QStringLiteral("CaseTypeName"), cmbType->currentText().trimmed());
-        r.set(QStringLiteral("isHemo"), chkHemo->isChecked());
-        r.set(QStringLiteral("isVoluntary"), chkVoluntary->isChecked());
-    }
-    if (rules::namesCancerTreatmentOnLetter()) {
-        if (OptCancer[0]->isChecked())
-            r.set(QStringLiteral("MedicType"), QStringLiteral("HEMODIALYSIS"));
-        else if (OptCancer[2]->isChecked())
-            r.set(QStringLiteral("MedicType"), QStringLiteral("CHEMOTHERAPY"));
-    }
-    QString caption;
+    LetterInputs in =
+        letterInputs(this, cmbType, chkVoluntary, chkHemo, OptCancer[0], OptCancer[2]);
+    in.count = count;
     if (chkOutRight->isChecked())
-        caption = QStringLiteral("Outright Deduction");
+        in.caption = QStringLiteral("Outright Deduction");
     else if (!db::isNumericIDNum(flexMSHEntry->TextMatrix(1, 1).trimmed()))
-        caption = QStringLiteral("OUTPATIENT");
-    r.set(QStringLiteral("CaptionName"), caption);
-    if (!rules::listsCaseTypes())
-        r.set(QStringLiteral("Title"), QStringLiteral("Transmittal Letter (%1 Members)")
-                                           .arg(types ? types->Description.trimmed() : QString()));
-    r.set(QStringLiteral("UserName"), s.login ? s.login->EmployeeName() : QString());
-    r.set(QStringLiteral("UserID"), app::EmployeeCode());
-    r.set(QStringLiteral("Signatory"), claims().Signatory.SignatoryName.toUpper());
-    r.set(QStringLiteral("OffCap"), claims().Signatory.OfficialCapacity);
-    r.set(QStringLiteral("DateSigned"), db::date::toMdy(dpTransDate->date()));
+        in.caption = QStringLiteral("OUTPATIENT");
+    in.userId = app::EmployeeCode();
+    in.signedOn = dpTransDate->date();
+    app::WindowRequest r = letterRequest(in);
+    r.set(QStringLiteral("ReportOption"), qMax(0, view));
     r.set(QStringLiteral("Direct"), chkDirect->isChecked());
     if (full) {
         r.set(QStringLiteral("Refiled"), chkRefiled->isChecked());

@@ -1,6 +1,10 @@
 // The computation's server procedures and the data class that reads them, on both backends.
 
 #include "computation/ComputationDb.h"
+#include "computation/FirstGenDb.h"
+#include "computation/OpComputationDb.h"
+
+#include "platform/db/Procedures.h"
 
 #include "support/TestDb.h"
 
@@ -102,8 +106,9 @@ TEST_F(CaseRateProcedures, ruv_amount_and_confinement_history)
         conn().callQuery(QStringLiteral("Medic_GetNewRVUPts"), {QStringLiteral("abc")}).isEmpty());
 
     ComputationDb data(conn());
-    EXPECT_FALSE(
-        data.daysDiffer(QStringLiteral("no such patient"), QStringLiteral("0")).has_value());
+    // No earlier confinement to compare with: 0 days, within 90.
+    EXPECT_EQ(data.daysDiffer(QStringLiteral("no such patient"), QStringLiteral("0")),
+              std::optional<int>(0));
     EXPECT_EQ(
         data.otherConfinementCount(QStringLiteral("no such patient"), QStringLiteral("0"), QDate()),
         0);
@@ -226,5 +231,61 @@ TEST_F(CaseRateProcedures, the_benefit_history_lists_and_dates_the_patients_earl
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.proc) + " " + c.id);
         EXPECT_EQ(days(c.proc, c.id), c.days);
+    }
+
+    // The three computations' data classes read the difference by one rule: no row is 0.
+    computation::ComputationDb caseRate(conn());
+    computation::FirstGenDb firstGen(conn());
+    computation::OpComputationDb outPatient(conn());
+    const struct
+    {
+        const char *id;
+        std::optional<int> caseRate, firstGen, outPatient;
+    } read[] = {
+        {"HIST-IN", 59, 59, 0},
+        {"HIST-IN0", 0, 0, 0},
+        {"HIST-OUTB", 64, 64, 14},
+        {"NO-SUCH", 0, 0, 0},
+    };
+    for (const auto &r : read) {
+        SCOPED_TRACE(r.id);
+        const QString id = QLatin1String(r.id);
+        EXPECT_EQ(caseRate.daysDiffer(hosp, id), r.caseRate);
+        EXPECT_EQ(firstGen.daysDiffer(hosp, id), r.firstGen);
+        EXPECT_EQ(outPatient.daysDiffer(hosp, id), r.outPatient);
+    }
+}
+
+TEST_F(CaseRateProcedures, a_day_difference_is_0_without_a_row_and_nothing_for_a_null)
+{
+    // A stand-in for the day procedures that answers what the case gives.
+    const QString proc = QStringLiteral("Benevant..Test_DaysDifferAnswer");
+    static db::ResultSet answer;
+    static const bool registered = [&] {
+        db::ProcedureRegistry::instance().add(proc, 2, [](db::Connection &, const db::ProcArgs &) {
+            db::ProcResult out;
+            out.rows = answer;
+            return out;
+        });
+        return true;
+    }();
+    Q_UNUSED(registered);
+    const QStringList column = {QStringLiteral("DaysDiffer")};
+    const struct
+    {
+        const char *what;
+        db::ResultSet rows;
+        std::optional<int> days;
+    } cases[] = {
+        {"no row", db::ResultSet(column, {}), 0},
+        {"a null", db::ResultSet(column, {{QVariant()}}), std::nullopt},
+        {"90 days", db::ResultSet(column, {{90}}), 90},
+        {"the first row", db::ResultSet(column, {{91}, {3}}), 91},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        answer = c.rows;
+        EXPECT_EQ(computation::daysDiffer(conn(), proc, QStringLiteral("H1"), QStringLiteral("1")),
+                  c.days);
     }
 }

@@ -356,6 +356,36 @@ TEST_F(ComputationWindowTest, an_endorsed_account_is_refused_after_its_log_row)
         QStringLiteral("Computed!"));
 }
 
+// A second benefit this year that is later than this admission leaves the day procedure
+// without a row: that counts as 0 days, so the banner shows.
+TEST_F(ComputationWindowTest, previous_confinement_banner_without_an_earlier_benefit_counts_0_days)
+{
+    const QString id = newAdmission(0);
+    const QDateTime admitted =
+        conn()
+            .query(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                   {id})
+            .dateTime(QStringLiteral("AdmDate"));
+    const QString later = QStringLiteral("990010");
+    conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, "
+                                  "DcrDate) VALUES (?, ?, ?, ?)"),
+                   {later, hospNum(id), admitted.addDays(10), admitted.addDays(13)});
+    for (const QString &benefit : {later, id})
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, MedRoomBoard, "
+                                      "MedDrug, MedOthers, MedOR) VALUES (?, 100, 0, 0, 0)"),
+                       {benefit});
+    ASSERT_TRUE(
+        conn()
+            .callQuery(QStringLiteral("Benevant..Medic_GetConfinedDaysDiffer"), {hospNum(id), id})
+            .isEmpty());
+    uitest::PromptScript script;
+    script.expect(kExit, ui::Answer::Yes);
+    open(id, [&](frmMedComputationACR &w) {
+        EXPECT_TRUE(w.Picture1->isVisible());
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+}
+
 TEST_F(ComputationWindowTest, previous_confinement_banner_at_90_days_not_at_91)
 {
     for (const int days : {90, 91}) {

@@ -707,6 +707,32 @@ void ClaimObject::SaveClaim(db::Connection &c)
     upsert(c, QStringLiteral("Benevant.tbMedClaimCharges"), {QStringLiteral("IDNum")}, {IDNum},
            kChargeColumns, charges, QStringLiteral("clsBenevant.Save charges"));
 
+    const QVector<QVariantList> doctorRows = saveDoctorLines(c);
+    tx.commit();
+    m_shownDiagnosisLines.clear();
+    for (int i = 1; i <= Diagnosis.FinalDiagnoses.Count(); ++i)
+        if (!isBlankDiagnosisLine(Diagnosis.FinalDiagnoses.Item(i)))
+            m_shownDiagnosisLines.insert(i);
+    m_shownDoctorLines.clear();
+    for (const QVariantList &row : doctorRows)
+        m_shownDoctorLines.insert(row.value(1).toString() + QLatin1Char(':') +
+                                  row.value(2).toString());
+    m_headerId = IDNum;
+    m_rowVersion = version;
+    AdmissionDate = admitted;
+    if (!m_dateOfClaim.isValid())
+        m_dateOfClaim = now.date();
+}
+
+QString storedDiagnosisCondition() { return kDiagnosisWritten; }
+
+bool isBlankDiagnosisLine(const clsFinalDiagnosisLine &line)
+{
+    return line.Diagnosis.trimmed().isEmpty() && line.ICDCode.trimmed().isEmpty();
+}
+
+QVector<QVariantList> ClaimObject::saveDoctorLines(db::Connection &c) const
+{
     // The doctor lines in one statement. Physician lines 3 and 4 belong to the rows stored
     // beside the claim. A line without a doctor is no doctor of the claim: it is not stored,
     // and the row of a line that has been emptied goes (the load keeps the places by LineNo).
@@ -742,27 +768,7 @@ void ClaimObject::SaveClaim(db::Connection &c)
               emptiedKeys, QStringLiteral("clsBenevant.Save doctors"));
     upsertRows(c, QStringLiteral("Benevant.tbMedDoctors"), kDoctorKey, kDoctorColumns, doctorRows,
                QStringLiteral("clsBenevant.Save doctors"));
-    tx.commit();
-    m_shownDiagnosisLines.clear();
-    for (int i = 1; i <= Diagnosis.FinalDiagnoses.Count(); ++i)
-        if (!isBlankDiagnosisLine(Diagnosis.FinalDiagnoses.Item(i)))
-            m_shownDiagnosisLines.insert(i);
-    m_shownDoctorLines.clear();
-    for (const QVariantList &row : doctorRows)
-        m_shownDoctorLines.insert(row.value(1).toString() + QLatin1Char(':') +
-                                  row.value(2).toString());
-    m_headerId = IDNum;
-    m_rowVersion = version;
-    AdmissionDate = admitted;
-    if (!m_dateOfClaim.isValid())
-        m_dateOfClaim = now.date();
-}
-
-QString storedDiagnosisCondition() { return kDiagnosisWritten; }
-
-bool isBlankDiagnosisLine(const clsFinalDiagnosisLine &line)
-{
-    return line.Diagnosis.trimmed().isEmpty() && line.ICDCode.trimmed().isEmpty();
+    return doctorRows;
 }
 
 void ClaimObject::saveDiagnosisLines(db::Connection &c) const

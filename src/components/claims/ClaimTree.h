@@ -379,6 +379,8 @@ public:
 private:
     // The final-diagnosis lines, in two statements whatever their number.
     void saveDiagnosisLines(db::Connection &c) const;
+    // Writes the doctor lines; returns the rows stored.
+    QVector<QVariantList> saveDoctorLines(db::Connection &c) const;
 
     // The header row the counter was read from or written to, and the counter; none when
     // there was no header row.

@@ -43,6 +43,8 @@ QString grouped(Money m) { return m.format(kGrouped); }
 
 QString exact(Money m) { return m.toPlainText(); }
 
+QString tenths(Money m) { return m.format(QStringLiteral("#########0.0")); }
+
 QString plainOrBlank(const QVariant &v)
 {
     return isNull(v) ? QString() : plain(Money::fromVariant(v));

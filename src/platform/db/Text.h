@@ -40,6 +40,8 @@ QString dottedGrouped(Money m);
 // "###,###,#00.00": grouped() with at least two digits before the point ("05.50",
 // "-01.00", "1,234.50"); zero "00.00".
 QString groupedTwoDigits(Money m);
+// "#########0.0": to the tenth, "1234.5", "-0.5"; zero "0.0" (1.25 -> "1.3").
+QString tenths(Money m);
 // To the cent, then without trailing zeros or a bare point: "1250.5", "350", "-0.25";
 // zero "0".
 QString trimmed(Money m);

@@ -1,6 +1,7 @@
 #include "platform/ui/DatePicker.h"
 
 #include <QDateEdit>
+#include <QTimeEdit>
 
 namespace ui {
 
@@ -11,6 +12,14 @@ QDateEdit *datePicker(const QString &name, QWidget *parent)
     d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     d->setCalendarPopup(true);
     return d;
+}
+
+QTimeEdit *timePicker(const QString &name, QWidget *parent)
+{
+    auto *t = new QTimeEdit(parent);
+    t->setObjectName(name);
+    t->setDisplayFormat(QStringLiteral("HH:mm"));
+    return t;
 }
 
 void showMonthOnly(QDateEdit *box) { box->setDisplayFormat(QStringLiteral("MM/yyyy")); }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QDateEdit;
+class QTimeEdit;
 class QWidget;
 
 namespace ui {
@@ -10,6 +11,8 @@ namespace ui {
 // A date box named `name` as every window shows one: month/day/year with its calendar
 // drop-down. The caller sets its date and limits.
 QDateEdit *datePicker(const QString &name, QWidget *parent);
+// A time box named `name` on the 24-hour clock, hours and minutes ("14:30").
+QTimeEdit *timePicker(const QString &name, QWidget *parent);
 // A date box that shows the month and year only ("MM/yyyy").
 void showMonthOnly(QDateEdit *box);
 // A date box that shows the year only ("yyyy").
