@@ -6,6 +6,7 @@
 #include "computation/frmRVS.h"
 #include "deductions/frmVLDAAmountNew.h"
 
+#include <QLabel>
 #include <QTreeWidget>
 
 #include "platform/db/Text.h"
@@ -739,6 +740,12 @@ TEST_F(ComputationWindowTest, a_negative_category_is_named_and_its_share_is_not_
     const app::WindowResult r = open(id, [&](frmMedComputationACR &w) {
         pickWithCount(w, 0, QStringLiteral("Urinary"), QStringLiteral("2"));
         ASSERT_EQ(amount(cell(w, 2, 1)), amount(QStringLiteral("-5000")));
+        // The window names the category as soon as the shares show.
+        const auto *notice = w.findChild<QLabel *>(QStringLiteral("lblNegativeShares"));
+        ASSERT_TRUE(notice);
+        EXPECT_TRUE(notice->isVisibleTo(&w));
+        EXPECT_TRUE(notice->text().contains(QStringLiteral("Drugs: charges -5,000.00")))
+            << notice->text().toStdString();
         uitest::click(&w, QStringLiteral("cmdSave"));
         EXPECT_TRUE(w.isVisible());
         uitest::click(&w, QStringLiteral("cmdCancel"));
