@@ -859,8 +859,36 @@ void CaseRateWindow::showNegativeShares()
                   .arg(negative.join(QStringLiteral("; "))));
 }
 
+bool CaseRateWindow::sumsFitColumns()
+{
+    for (int r = 1; r < geCompute->Rows(); ++r) {
+        const QString name = geCompute->TextMatrix(r, 0).trimmed();
+        if (name.isEmpty())
+            continue;
+        for (int c = 1; c < geCompute->Cols(); ++c) {
+            QString cell = geCompute->TextMatrix(r, c).trimmed();
+            if (cell.isEmpty() || db::Money::parse(cell))
+                continue;
+            // A bill's sum past the columns' range: parse refuses it, its digits still read.
+            const auto sum = db::Money::fromDecimalText(cell.remove(QLatin1Char(',')));
+            if (!sum)
+                continue;
+            const QString header = geCompute->TextMatrix(0, c).trimmed();
+            const QString sumName = name.startsWith(QLatin1String("TOTAL"), Qt::CaseInsensitive)
+                                        ? QStringLiteral("The total %1").arg(header)
+                                        : QStringLiteral("The %1 of %2").arg(header, name);
+            tell(db::Money::sumRefusal(sumName, *sum), QStringLiteral("MESSAGE"),
+                 ui::Icon::Warning);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool CaseRateWindow::sharesNotNegative()
 {
+    if (!sumsFitColumns())
+        return false;
     const QStringList negative = negativeShares();
     if (negative.isEmpty())
         return true;

@@ -228,7 +228,10 @@ protected:
     void readCommonSaveValues(CaseRateSave &s) const;
     // No insurer share is below zero: the categories whose shares are (a credit line on the
     // bill makes their charges negative) are told, each with its charges, and false is given.
+    // Before that, every sum the grid shows is within the amount columns' range: the first
+    // that is not is told by name ("The total Actual HB comes to ..."), and false is given.
     bool sharesNotNegative();
+    bool sumsFitColumns();
     // Each category of the computation grid whose insurer share is below zero, with its
     // charges and share ("Drugs: charges -5,000.00, insurer's share -5,000.00").
     QStringList negativeShares() const;
