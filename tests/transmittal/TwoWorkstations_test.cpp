@@ -4,6 +4,7 @@
 #include "transmittal/TransmittalTestRows.h"
 
 #include "schema/SchemaManager.h"
+#include "support/ChildRuns.h"
 #include "support/TestDb.h"
 
 #include "platform/db/Connection.h"
@@ -278,6 +279,71 @@ TEST_F(StagedOnceUpgrade, a_refiled_claim_is_staged_again_after_the_refiling_key
     for (const auto &row : rs.rows())
         kept << row[0].toString() + u'x' + row[1].toString();
     EXPECT_EQ(kept, QStringList({"0x1", "1x2"}));
+}
+
+// One workstation's generation, as a program of its own: arguments the clerk, then the
+// staged claims.
+TEST(TwoProgramsChild, generate)
+{
+    const auto args = testproc::childArguments();
+    if (!args)
+        GTEST_SKIP() << "a step of two_programs_generating_one_batch_transmit_it_once";
+    auto c = testproc::childConnection();
+    GenerationPlan p = transmittalrows::plan(args->mid(1), args->at(0));
+    p.drawNumber = true;
+    p.newBatch = true;
+    testproc::waitForTheStart();
+    const GenerationResult r = TransmittalDb(*c).generate(p);
+    testproc::report(QStringLiteral("taken=") + r.taken.join(u','));
+    testproc::report(QStringLiteral("number=") + r.letterNumber);
+}
+
+// Two clerks' programs generate over one staged batch at the same moment: one transmits
+// it, the other is told every claim was taken; each claim is in one batch, logged once,
+// and no longer staged.
+TEST_F(TwoWorkstations, two_programs_generating_one_batch_transmit_it_once)
+{
+    const QStringList ids = transmittalrows::untransmittedClaims(conn(), 3);
+    ASSERT_EQ(ids.size(), 3);
+    TransmittalDb here(conn());
+    for (const QString &id : ids)
+        ASSERT_TRUE(here.stage(staged(id, false, QStringLiteral("CLERK"))));
+    const int before = count(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber"));
+
+    const QStringList clerks = {QStringLiteral("CLERK"), QStringLiteral("CLERK2")};
+    const QList<QStringList> told =
+        testproc::runChildren(QStringLiteral("TwoProgramsChild.generate"), database().info(),
+                              {QStringList{clerks[0]} + ids, QStringList{clerks[1]} + ids});
+    ASSERT_EQ(told.size(), 2);
+    ASSERT_EQ(told[0].size(), 2) << told[0].join(u'\n').toStdString();
+    ASSERT_EQ(told[1].size(), 2) << told[1].join(u'\n').toStdString();
+    const int winner = told[0][0] == QLatin1String("taken=") ? 0 : 1;
+    const int loser = 1 - winner;
+    EXPECT_EQ(told[winner][0], QStringLiteral("taken="));
+    EXPECT_EQ(told[loser][0], QStringLiteral("taken=") + ids.join(u','));
+    EXPECT_EQ(told[loser][1], QStringLiteral("number="));
+    const QString number = told[winner][1].mid(7);
+    EXPECT_FALSE(number.isEmpty());
+    EXPECT_EQ(count(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber")), before + 1);
+    for (const QString &id : ids) {
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_EQ(
+            one(QStringLiteral("SELECT TransmittalNum FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                {id}),
+            number);
+        EXPECT_EQ(
+            one(QStringLiteral("SELECT TransUserID FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                {id}),
+            clerks[winner]);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedTransmittalLog "
+                                       "WHERE IDNum = ?"),
+                        {id}),
+                  1);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpTransmittal "
+                                       "WHERE IDNum = ?"),
+                        {id}),
+                  0);
+    }
 }
 
 } // namespace
