@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -232,6 +233,12 @@ QGroupBox *charges(CaseRateWindow &w, QWidget *page, int minimumHeight)
     w.geCompute = ui::named<ui::GridEntry>(w.fraComputation, QStringLiteral("geCompute"));
     w.geCompute->setMinimumHeight(minimumHeight);
     comp->addWidget(w.geCompute);
+    // Told as soon as the shares show, not only at Save.
+    w.lblNegativeShares = ui::named<QLabel>(w.fraComputation, QStringLiteral("lblNegativeShares"));
+    w.lblNegativeShares->setWordWrap(true);
+    w.lblNegativeShares->setStyleSheet(QStringLiteral("color: #b00000;"));
+    w.lblNegativeShares->hide();
+    comp->addWidget(w.lblNegativeShares);
     return w.fraComputation;
 }
 

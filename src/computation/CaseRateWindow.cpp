@@ -133,6 +133,11 @@ void CaseRateWindow::bindSharedHandlers()
     bind(cmdlist, &QPushButton::clicked,
          [this] { openChild(QStringLiteral("frmListOtherHospital"), childIdNum()); });
     bind(geCompute, &ui::GridEntry::TotalsChanged, &CaseRateWindow::geCompute_TotalsChanged);
+    // The computation fills the grid with its signals held, so the notice follows the cells.
+    QAbstractItemModel *shares = geCompute->model();
+    bind(shares, &QAbstractItemModel::dataChanged, [this] { showNegativeShares(); });
+    bind(shares, &QAbstractItemModel::headerDataChanged, [this] { showNegativeShares(); });
+    bind(shares, &QAbstractItemModel::modelReset, [this] { showNegativeShares(); });
     bind(geDoctor, &ui::GridEntry::KeyPress, &CaseRateWindow::geDoctor_KeyPress);
     bind(geDoctor, &ui::GridEntry::ListRequest, &CaseRateWindow::geDoctor_ListRequest);
     bind(geDoctor, &ui::GridEntry::MouseUp, [this](int b) { geDoctor_MouseUp(b); });
@@ -812,7 +817,7 @@ void CaseRateWindow::writeDoctorShares(const QVector<DoctorLine> &lines)
             geDoctor->setTextMatrix(i + 1, 3, lines[i].insurer);
 }
 
-bool CaseRateWindow::sharesNotNegative()
+QStringList CaseRateWindow::negativeShares() const
 {
     QStringList negative;
     for (int r = 1; r < geCompute->Rows(); ++r) {
@@ -827,6 +832,52 @@ bool CaseRateWindow::sharesNotNegative()
                         .arg(name, charges ? db::text::grouped(*charges) : QStringLiteral("?"),
                              db::text::grouped(*share));
     }
+    return negative;
+}
+
+void CaseRateWindow::showNegativeShares()
+{
+    const QStringList negative = negativeShares();
+    lblNegativeShares->setVisible(!negative.isEmpty());
+    lblNegativeShares->setText(
+        negative.isEmpty()
+            ? QString()
+            : QStringLiteral("No insurer share can be less than zero; the charges are negative "
+                             "in %1. The claim cannot be saved until the bill is corrected.")
+                  .arg(negative.join(QStringLiteral("; "))));
+}
+
+bool CaseRateWindow::sumsFitColumns()
+{
+    for (int r = 1; r < geCompute->Rows(); ++r) {
+        const QString name = geCompute->TextMatrix(r, 0).trimmed();
+        if (name.isEmpty())
+            continue;
+        for (int c = 1; c < geCompute->Cols(); ++c) {
+            QString cell = geCompute->TextMatrix(r, c).trimmed();
+            if (cell.isEmpty() || db::Money::parse(cell))
+                continue;
+            // A bill's sum past the columns' range: parse refuses it, its digits still read.
+            const auto sum = db::Money::fromDecimalText(cell.remove(QLatin1Char(',')));
+            if (!sum)
+                continue;
+            const QString header = geCompute->TextMatrix(0, c).trimmed();
+            const QString sumName = name.startsWith(QLatin1String("TOTAL"), Qt::CaseInsensitive)
+                                        ? QStringLiteral("The total %1").arg(header)
+                                        : QStringLiteral("The %1 of %2").arg(header, name);
+            tell(db::Money::sumRefusal(sumName, *sum), QStringLiteral("MESSAGE"),
+                 ui::Icon::Warning);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CaseRateWindow::sharesNotNegative()
+{
+    if (!sumsFitColumns())
+        return false;
+    const QStringList negative = negativeShares();
     if (negative.isEmpty())
         return true;
     tell(QStringLiteral("No insurer share can be less than zero. The charges of %1 are negative:\n"

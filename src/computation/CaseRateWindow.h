@@ -110,6 +110,8 @@ public:
     QComboBox *cmbzbenefit = nullptr;
     QLabel *lblPF = nullptr, *lblPackageAmount = nullptr;
     ui::GridEntry *geCompute = nullptr;
+    // Names the categories whose computed shares are below zero, while they are.
+    QLabel *lblNegativeShares = nullptr;
     ui::GridEntry *geDoctor = nullptr;
     QCheckBox *chkRecompute = nullptr, *chkMaximize = nullptr, *chkLate = nullptr, *chkCM = nullptr;
     QComboBox *txtTotalPackageAmount[2] = {};
@@ -225,7 +227,15 @@ protected:
     void readCommonSaveValues(CaseRateSave &s) const;
     // No insurer share is below zero: the categories whose shares are (a credit line on the
     // bill makes their charges negative) are told, each with its charges, and false is given.
+    // Before that, every sum the grid shows is within the amount columns' range: the first
+    // that is not is told by name ("The total Actual HB comes to ..."), and false is given.
     bool sharesNotNegative();
+    bool sumsFitColumns();
+    // Each category of the computation grid whose insurer share is below zero, with its
+    // charges and share ("Drugs: charges -5,000.00, insurer's share -5,000.00").
+    QStringList negativeShares() const;
+    // The window's notice of negative shares, refreshed whenever the grid changes.
+    void showNegativeShares();
     // Saves through `write` under the status text; an endorsed claim is told and false
     // returned, a saved one closes without the question.
     template <typename Save, typename Write> bool storeComputation(Save &s, Write write)

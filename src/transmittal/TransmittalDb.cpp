@@ -132,14 +132,15 @@ bool TransmittalDb::stage(const StagedClaim &row)
         m_c.execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET %1 = NULL WHERE IDNum = ?")
                         .arg(numberColumn(row.refiled)),
                     {row.idNum.trimmed()}, QStringLiteral("stale number"));
-    // The check and the insert in one step: the staging rows' key refuses a second row.
+    // The check and the insert in one step: the staging rows' key refuses a second first
+    // filing; a claim staged only for refiling may be staged for refiling again.
     const int added = m_c.execute(
         QStringLiteral("INSERT INTO Benevant.Medic_DumpTransmittal (IDNum, PatientName, "
                        "MemberName, PackageID, "
                        "TrackingNumber, isRefiled, MemberType, ishemo, isMemberType5, "
                        "EmployeeCode, TransDate) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                       "ON CONFLICT (IDNum, isRefiled) DO NOTHING"),
+                       "ON CONFLICT (IDNum) WHERE isRefiled = '0' DO NOTHING"),
         {row.idNum.trimmed(), row.patientName, row.memberName, row.packageId, row.trackingNumber,
          row.refiled ? QStringLiteral("1") : QStringLiteral("0"), row.memberType,
          row.hemo ? QVariant(*row.hemo) : QVariant(),

@@ -13,6 +13,7 @@
 #include "support/Prompts.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -323,6 +324,12 @@ TEST_P(SecondGenTwins, a_negative_category_is_named_and_its_share_is_not_saved)
     open(id, [&](SecondGenWindow &w) {
         ASSERT_EQ(w.geCompute->TextMatrix(drugsRow(), 1), QStringLiteral("-5000.00"));
         w.cmdSave->setEnabled(true);
+        // The window names the category as soon as the shares show.
+        const auto *notice = w.findChild<QLabel *>(QStringLiteral("lblNegativeShares"));
+        ASSERT_TRUE(notice);
+        EXPECT_TRUE(notice->isVisibleTo(&w));
+        EXPECT_TRUE(notice->text().contains(QStringLiteral("Drugs: charges -5,000.00")))
+            << notice->text().toStdString();
         uitest::click(&w, QStringLiteral("cmdSave"));
         EXPECT_TRUE(w.isVisible());
         uitest::click(&w, QStringLiteral("cmdCancel"));

@@ -1,11 +1,13 @@
 // The in-patient case-rate computation window, driven offscreen on the demo hospital.
 
 #include "ComputationWindowTest.h"
+#include "support/StoredRows.h"
 #include "support/WriteFaults.h"
 
 #include "computation/frmRVS.h"
 #include "deductions/frmVLDAAmountNew.h"
 
+#include <QLabel>
 #include <QTreeWidget>
 
 #include "platform/db/Text.h"
@@ -750,6 +752,74 @@ TEST_F(ComputationWindowTest, distribute_saves_first_and_the_saved_window_closes
     EXPECT_TRUE(shown.flag(QStringLiteral("SavedEntry")));
 }
 
+// Two drug lines at the columns' largest amount bill more than an amount column holds: the
+// opening, which sums the bill into the charge work table, names the sum before it writes,
+// on both databases, and the window stays closed with nothing stored.
+TEST_F(ComputationWindowTest, a_bill_sum_past_the_amount_range_is_named_and_not_written)
+{
+    const QString id = newAdmission();
+    for (const char *item : {"X2", "X3"})
+        conn().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, "
+                                      "RevenueID, ItemID, Quantity, Amount, Discount) VALUES "
+                                      "(?, ?, 'PH', ?, 1, 999999999999.99, 0)"),
+                       {id, QDateTime(QDate(2014, 3, 1), QTime(10, 0)), QString::fromLatin1(item)});
+    const auto stored = [&] {
+        QStringList rows;
+        for (const char *table : {"tbMedTempActual", "tbMedActual", "tbMedComputedLog"})
+            rows << testdb::storedRows(conn(),
+                                       QStringLiteral("SELECT * FROM Benevant.%1 WHERE IDNum = ?")
+                                           .arg(QString::fromLatin1(table)),
+                                       {id});
+        return rows;
+    };
+    const QStringList before = stored();
+    uitest::PromptScript script;
+    // The fixture's drugs (2,500.50) and the two lines.
+    script
+        .expect(QStringLiteral("The sum of the bill's Drugs charges comes to "
+                               "2,000,000,002,500.48, which is too large: an amount can be at "
+                               "most 999,999,999,999.99"),
+                ui::Answer::Ok)
+        .containing();
+    bool shown = false;
+    const app::WindowResult r =
+        open(id, [&](frmMedComputationACR &w) { shown = w.isVisible() && !w.openFailed(); });
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(r.flag(QStringLiteral("SavedEntry")));
+    EXPECT_EQ(stored(), before);
+}
+
+// Drugs and laboratory each within an amount column's range but their total past it: the
+// save names the total and stores nothing.
+TEST_F(ComputationWindowTest, a_total_past_the_amount_range_is_named_and_not_saved)
+{
+    const QString id = newAdmission();
+    for (const char *revenue : {"PH", "LB"})
+        conn().execute(
+            QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, "
+                           "RevenueID, ItemID, Quantity, Amount, Discount) VALUES "
+                           "(?, ?, ?, 'X9', 1, 600000000000.00, 0)"),
+            {id, QDateTime(QDate(2014, 3, 1), QTime(10, 0)), QString::fromLatin1(revenue)});
+    uitest::PromptScript script;
+    // The patient's total is the first of the grid's totals past the range.
+    script.expect(QStringLiteral("The total Patient comes to 1,200,000,000,"), ui::Answer::Ok)
+        .containing();
+    script.expect(kExit, ui::Answer::Yes);
+    const app::WindowResult r = open(id, [&](frmMedComputationACR &w) {
+        pickWithCount(w, 0, QStringLiteral("Urinary"), QStringLiteral("2"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        EXPECT_TRUE(w.isVisible());
+        uitest::click(&w, QStringLiteral("cmdCancel"));
+    });
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_FALSE(r.flag(QStringLiteral("SavedEntry")));
+    EXPECT_EQ(
+        first(QStringLiteral("SELECT COUNT(*) AS v FROM Benevant.tbMedActual WHERE IDNum = ?"),
+              {id}),
+        QStringLiteral("0"));
+}
+
 // A credit line larger than the drugs billed makes the drugs' charges negative: no insurer
 // share is below zero, so the save names the category and stores nothing.
 TEST_F(ComputationWindowTest, a_negative_category_is_named_and_its_share_is_not_saved)
@@ -769,6 +839,12 @@ TEST_F(ComputationWindowTest, a_negative_category_is_named_and_its_share_is_not_
     const app::WindowResult r = open(id, [&](frmMedComputationACR &w) {
         pickWithCount(w, 0, QStringLiteral("Urinary"), QStringLiteral("2"));
         ASSERT_EQ(amount(cell(w, 2, 1)), amount(QStringLiteral("-5000")));
+        // The window names the category as soon as the shares show.
+        const auto *notice = w.findChild<QLabel *>(QStringLiteral("lblNegativeShares"));
+        ASSERT_TRUE(notice);
+        EXPECT_TRUE(notice->isVisibleTo(&w));
+        EXPECT_TRUE(notice->text().contains(QStringLiteral("Drugs: charges -5,000.00")))
+            << notice->text().toStdString();
         uitest::click(&w, QStringLiteral("cmdSave"));
         EXPECT_TRUE(w.isVisible());
         uitest::click(&w, QStringLiteral("cmdCancel"));

@@ -12,6 +12,7 @@
 #include "platform/ui/GridEntry.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -1238,6 +1239,12 @@ TEST_F(OpComputationWindowTest, a_negative_category_is_named_and_its_share_is_no
         slashAndPick(w, QStringLiteral("Urinary"));
         ASSERT_LT(amount(cell(w, 1, 2)), Money());
         ASSERT_TRUE(w.cmdSave->isEnabled());
+        // The window names the category as soon as the shares show.
+        const auto *notice = w.findChild<QLabel *>(QStringLiteral("lblNegativeShares"));
+        ASSERT_TRUE(notice);
+        EXPECT_TRUE(notice->isVisibleTo(&w));
+        EXPECT_TRUE(notice->text().contains(QStringLiteral("Drugs: charges -5,000.00")))
+            << notice->text().toStdString();
         uitest::click(&w, QStringLiteral("cmdSave"));
         EXPECT_TRUE(w.isVisible());
         uitest::click(&w, QStringLiteral("cmdCancel"));

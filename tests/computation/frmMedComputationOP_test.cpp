@@ -6,6 +6,8 @@
 
 #include "platform/ui/GridEntry.h"
 
+#include <QLabel>
+
 using db::Money;
 
 namespace {
@@ -215,6 +217,12 @@ TEST_F(FirstGenTest, out_patient_negative_charges_are_named_and_not_saved)
     script.expect(kExit, ui::Answer::Yes);
     const app::WindowResult r = openOut(id, [&](frmMedComputationOP &w) {
         ASSERT_EQ(amount(w.geCompute->TextMatrix(1, 1)), amount(QStringLiteral("-5000")));
+        // The window names the category as soon as the shares show.
+        const auto *notice = w.findChild<QLabel *>(QStringLiteral("lblNegativeShares"));
+        ASSERT_TRUE(notice);
+        EXPECT_TRUE(notice->isVisibleTo(&w));
+        EXPECT_TRUE(notice->text().contains(QStringLiteral("Drugs: charges -5,000.00")))
+            << notice->text().toStdString();
         uitest::click(&w, QStringLiteral("cmdSave"));
         EXPECT_TRUE(w.isVisible());
         uitest::click(&w, QStringLiteral("cmdCancel"));

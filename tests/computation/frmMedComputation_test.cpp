@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QTest>
@@ -727,6 +728,12 @@ TEST_F(FirstGenTest, in_patient_negative_charges_are_named_and_not_saved)
         ASSERT_EQ(amount(w.geCompute->TextMatrix(2, 1)), amount("-5000"));
         // The share column shows the drugs' share grouped, "-5,000.00".
         ASSERT_LT(Money::parse(w.geCompute->TextMatrix(2, 2)).value_or(Money()), Money());
+        // The window names the category as soon as the shares show.
+        const auto *notice = w.findChild<QLabel *>(QStringLiteral("lblNegativeShares"));
+        ASSERT_TRUE(notice);
+        EXPECT_TRUE(notice->isVisibleTo(&w));
+        EXPECT_TRUE(notice->text().contains(QStringLiteral("Drugs: charges -5,000.00")))
+            << notice->text().toStdString();
         uitest::click(&w, QStringLiteral("cmdSave"));
         EXPECT_TRUE(w.isVisible());
         uitest::click(&w, QStringLiteral("cmdCancel"));

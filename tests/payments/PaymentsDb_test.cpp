@@ -1,5 +1,6 @@
 #include "PaymentsTest.h"
 #include "support/Amounts.h"
+#include "support/ChildRuns.h"
 
 #include "payments/PaymentsDb.h"
 
@@ -200,4 +201,60 @@ TEST_F(PaymentProcedures, selects_claims_into_the_users_rows)
     EXPECT_EQ(money(QStringLiteral(
                   "SELECT Balance FROM Benevant.Medic_Underpaid WHERE EmployeeCode = 'OTHER'")),
               exact("-200"));
+}
+
+// One workstation's posting of a receipt to a claim, as a program of its own: arguments the
+// claim, the receipt and the clerk.
+TEST(TwoProgramsChild, post_receipt)
+{
+    const auto args = testproc::childArguments();
+    if (!args)
+        GTEST_SKIP() << "a step of two_programs_posting_one_receipt_store_it_once";
+    auto c = testproc::childConnection();
+    payments::PaymentEntry e;
+    e.idNum = args->at(0);
+    e.payment = db::Money::fromDecimalText(QStringLiteral("1000")).value();
+    e.roomBoard = e.payment;
+    e.datePaid = QDate(2026, 11, 25);
+    e.orNumber = args->at(1);
+    e.employeeCode = args->at(2);
+    testproc::waitForTheStart();
+    const payments::PaymentSaved saved = PaymentsDb(*c).savePayment(e);
+    testproc::report(QStringLiteral("outcome=%1").arg(int(saved.outcome)));
+}
+
+// Two clerks' programs post the same receipt to one claim at the same moment: one payment is
+// stored, the other clerk is asked about the receipt already there ("OR # already exists");
+// two different receipts are both stored, each under its own order.
+TEST_F(PaymentProcedures, two_programs_posting_one_receipt_store_it_once)
+{
+    for (const bool sameReceipt : {true, false}) {
+        SCOPED_TRACE(sameReceipt ? "one receipt" : "two receipts");
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedPayment"));
+        const QList<QStringList> told = testproc::runChildren(
+            QStringLiteral("TwoProgramsChild.post_receipt"), database().info(),
+            {{kInPatient, QStringLiteral("OR7001"), QStringLiteral("CLERK")},
+             {kInPatient, sameReceipt ? QStringLiteral("OR7001") : QStringLiteral("OR7002"),
+              QStringLiteral("CLERK2")}});
+        ASSERT_EQ(told.size(), 2);
+        QStringList outcomes = {told[0].value(0), told[1].value(0)};
+        outcomes.sort();
+        const QString saved = QStringLiteral("outcome=%1").arg(int(payments::PaymentSaved::Saved));
+        const QString asked =
+            QStringLiteral("outcome=%1").arg(int(payments::PaymentSaved::ReceiptOnClaim));
+        if (sameReceipt) {
+            QStringList expected = {saved, asked};
+            expected.sort();
+            EXPECT_EQ(outcomes, expected);
+        } else {
+            EXPECT_EQ(outcomes, QStringList({saved, saved}));
+        }
+        const db::ResultSet rows = conn().query(
+            QStringLiteral("SELECT ORNumber, PaymentOrder FROM Benevant.tbMedPayment WHERE "
+                           "IDNum = ? ORDER BY PaymentOrder"),
+            {kInPatient});
+        ASSERT_EQ(rows.rowCount(), sameReceipt ? 1 : 2);
+        for (int i = 0; i < rows.rowCount(); ++i)
+            EXPECT_EQ(rows.rows()[i][1].toInt(), i + 1);
+    }
 }

@@ -4,6 +4,7 @@
 #include "transmittal/TransmittalTestRows.h"
 
 #include "schema/SchemaManager.h"
+#include "support/ChildRuns.h"
 #include "support/TestDb.h"
 
 #include "platform/db/Connection.h"
@@ -137,31 +138,34 @@ TEST_F(TwoWorkstations, one_staged_batch_generated_twice_at_once_is_transmitted_
     }
 }
 
-// The same claim staged by several workstations at once, for each filing: one row, and
-// every stager but one is told it was staged already.
-TEST_F(TwoWorkstations, a_claim_staged_at_once_by_several_workstations_is_staged_once)
+// The same claim staged as a first filing by several workstations at once: one row, and
+// every stager but one is told it was staged already. A claim staged only for refiling can
+// be staged for refiling once more, and a first filing beside it once.
+TEST_F(TwoWorkstations, a_first_filing_staged_at_once_by_several_workstations_is_staged_once)
 {
     const QString id = transmittalrows::untransmittedClaims(conn(), 1).value(0);
     ASSERT_FALSE(id.isEmpty());
+    const auto rows = [&](const char *refiled) {
+        return count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpTransmittal "
+                                    "WHERE IDNum = ? AND isRefiled = ?"),
+                     {id, QString::fromLatin1(refiled)});
+    };
+    TransmittalDb here(conn());
+    ASSERT_TRUE(here.stage(staged(id, true, QStringLiteral("CLERK"))));
+    EXPECT_TRUE(here.stage(staged(id, true, QStringLiteral("CLERK"))));
+    EXPECT_EQ(rows("1"), 2);
+
     constexpr int kWorkstations = 4;
-    for (const bool refiled : {false, true}) {
-        SCOPED_TRACE(refiled ? "refiled" : "first filing");
-        std::atomic<int> added{0};
-        atOnce(kWorkstations, [&](db::Connection &c, int w) {
-            if (TransmittalDb(c).stage(staged(id, refiled, QStringLiteral("CLERK%1").arg(w))))
-                ++added;
-        });
-        EXPECT_EQ(added, 1);
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpTransmittal "
-                                       "WHERE IDNum = ? AND isRefiled = ?"),
-                        {id, refiled ? QStringLiteral("1") : QStringLiteral("0")}),
-                  1);
-    }
-    // One row for each filing.
-    EXPECT_EQ(
-        count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpTransmittal WHERE IDNum = ?"),
-              {id}),
-        2);
+    std::atomic<int> added{0};
+    atOnce(kWorkstations, [&](db::Connection &c, int w) {
+        if (TransmittalDb(c).stage(staged(id, false, QStringLiteral("CLERK%1").arg(w))))
+            ++added;
+    });
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(rows("0"), 1);
+    EXPECT_FALSE(here.stage(staged(id, false, QStringLiteral("CLERK"))));
+    EXPECT_EQ(rows("0"), 1);
+    EXPECT_EQ(rows("1"), 2);
 }
 
 // An installation whose staging table holds a claim twice: the upgrade keeps the row staged
@@ -171,7 +175,8 @@ class StagedOnceUpgrade : public DbTest
 protected:
     testdb::Content content() const override { return testdb::Content::SchemaOnly; }
 
-    std::unique_ptr<db::Connection> olderInstallation()
+    // An installation upgraded to just before the step named `suffix`.
+    std::unique_ptr<db::Connection> olderInstallation(const char *suffix = "_staged_once.sql")
     {
         db::ConnectionInfo info = database().info();
         if (info.backend == db::Backend::Sqlite) {
@@ -184,7 +189,7 @@ protected:
         schema::createDatabases(info);
         auto c = db::Connection::open(info);
         testdb::requireBackend(*c, testdb::backend());
-        schema::upgrade(*c, step().version - 1);
+        schema::upgrade(*c, step(suffix).version - 1);
         return c;
     }
     void TearDownDb() override
@@ -193,10 +198,10 @@ protected:
             db::Connection::openMaintenance(m_server)->execute(
                 QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_dropped));
     }
-    static schema::Step step()
+    static schema::Step step(const char *suffix = "_staged_once.sql")
     {
         for (const schema::Step &s : schema::allSteps())
-            if (s.name.endsWith(QLatin1String("_staged_once.sql")))
+            if (s.name.endsWith(QLatin1String(suffix)))
                 return s;
         ADD_FAILURE() << "no staging key step";
         return {};
@@ -245,6 +250,100 @@ TEST_F(StagedOnceUpgrade, keeps_the_first_row_of_each_claim_and_filing_and_refus
                                   "TransDate, IDNum, isRefiled) VALUES ('X', ?, 'B1', '0')"),
                    {at(13)}),
         db::DbError);
+}
+
+// An installation keyed on one row per claim and filing: after the upgrade a claim staged
+// for refiling is staged for refiling again, a first filing still once.
+TEST_F(StagedOnceUpgrade, a_refiled_claim_is_staged_again_after_the_refiling_key_upgrade)
+{
+    constexpr const char *kStep = "_refiled_staged_again.sql";
+    auto c = olderInstallation(kStep);
+    const auto stage = [&](const char *refiled, int hour) {
+        c->execute(
+            QStringLiteral("INSERT INTO Benevant.Medic_DumpTransmittal (EmployeeCode, "
+                           "TransDate, IDNum, PatientName, isRefiled) VALUES ('CLERK', ?, 'A1', "
+                           "'NAME', ?)"),
+            {QDateTime(QDate(2026, 12, 2), QTime(hour, 0)), QString::fromLatin1(refiled)});
+    };
+    stage("0", 9);
+    stage("1", 10);
+    EXPECT_THROW(stage("1", 11), db::DbError);
+    EXPECT_TRUE(schema::upgrade(*c).contains(step(kStep).name));
+
+    EXPECT_NO_THROW(stage("1", 11));
+    EXPECT_THROW(stage("0", 12), db::DbError);
+    const db::ResultSet rs = c->query(QStringLiteral(
+        "SELECT isRefiled, COUNT(*) FROM Benevant.Medic_DumpTransmittal GROUP BY isRefiled "
+        "ORDER BY isRefiled"));
+    QStringList kept;
+    for (const auto &row : rs.rows())
+        kept << row[0].toString() + u'x' + row[1].toString();
+    EXPECT_EQ(kept, QStringList({"0x1", "1x2"}));
+}
+
+// One workstation's generation, as a program of its own: arguments the clerk, then the
+// staged claims.
+TEST(TwoProgramsChild, generate)
+{
+    const auto args = testproc::childArguments();
+    if (!args)
+        GTEST_SKIP() << "a step of two_programs_generating_one_batch_transmit_it_once";
+    auto c = testproc::childConnection();
+    GenerationPlan p = transmittalrows::plan(args->mid(1), args->at(0));
+    p.drawNumber = true;
+    p.newBatch = true;
+    testproc::waitForTheStart();
+    const GenerationResult r = TransmittalDb(*c).generate(p);
+    testproc::report(QStringLiteral("taken=") + r.taken.join(u','));
+    testproc::report(QStringLiteral("number=") + r.letterNumber);
+}
+
+// Two clerks' programs generate over one staged batch at the same moment: one transmits
+// it, the other is told every claim was taken; each claim is in one batch, logged once,
+// and no longer staged.
+TEST_F(TwoWorkstations, two_programs_generating_one_batch_transmit_it_once)
+{
+    const QStringList ids = transmittalrows::untransmittedClaims(conn(), 3);
+    ASSERT_EQ(ids.size(), 3);
+    TransmittalDb here(conn());
+    for (const QString &id : ids)
+        ASSERT_TRUE(here.stage(staged(id, false, QStringLiteral("CLERK"))));
+    const int before = count(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber"));
+
+    const QStringList clerks = {QStringLiteral("CLERK"), QStringLiteral("CLERK2")};
+    const QList<QStringList> told =
+        testproc::runChildren(QStringLiteral("TwoProgramsChild.generate"), database().info(),
+                              {QStringList{clerks[0]} + ids, QStringList{clerks[1]} + ids});
+    ASSERT_EQ(told.size(), 2);
+    ASSERT_EQ(told[0].size(), 2) << told[0].join(u'\n').toStdString();
+    ASSERT_EQ(told[1].size(), 2) << told[1].join(u'\n').toStdString();
+    const int winner = told[0][0] == QLatin1String("taken=") ? 0 : 1;
+    const int loser = 1 - winner;
+    EXPECT_EQ(told[winner][0], QStringLiteral("taken="));
+    EXPECT_EQ(told[loser][0], QStringLiteral("taken=") + ids.join(u','));
+    EXPECT_EQ(told[loser][1], QStringLiteral("number="));
+    const QString number = told[winner][1].mid(7);
+    EXPECT_FALSE(number.isEmpty());
+    EXPECT_EQ(count(QStringLiteral("SELECT TransNum FROM Benevant.tbMedIndexNumber")), before + 1);
+    for (const QString &id : ids) {
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_EQ(
+            one(QStringLiteral("SELECT TransmittalNum FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                {id}),
+            number);
+        EXPECT_EQ(
+            one(QStringLiteral("SELECT TransUserID FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                {id}),
+            clerks[winner]);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.tbMedTransmittalLog "
+                                       "WHERE IDNum = ?"),
+                        {id}),
+                  1);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Benevant.Medic_DumpTransmittal "
+                                       "WHERE IDNum = ?"),
+                        {id}),
+                  0);
+    }
 }
 
 } // namespace

@@ -204,7 +204,12 @@ TEST_F(TransmittalWindow, refuses_a_claim_in_order_and_writes_nothing)
 
     // The same number twice: the second finds it in the list.
     add(w, free);
-    const int row = grid(w)->Rows() - 1;
+    // Unsorted, the list is in the database's order: the line is wherever the claim shows.
+    int row = 0;
+    for (int r = 1; r < grid(w)->Rows() && row == 0; ++r)
+        if (grid(w)->TextMatrix(r, 1).trimmed() == free)
+            row = r;
+    ASSERT_GT(row, 0);
     {
         uitest::PromptScript script;
         script

@@ -5,6 +5,8 @@
 // the same columns. `billTable` is one of those two names, never an argument's text.
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
 #include "platform/db/Procedures.h"
 
 #include "procedures/common/ChargeCategory.h"
@@ -23,15 +25,31 @@ inline db::ProcResult autoComputeCharges(db::Connection &conn, const db::ProcArg
         QStringLiteral("DELETE FROM Benevant.tbMedTempActual WHERE IDNum = ? AND UserID = ?"),
         {id, user}, source);
     const QString category = chargeCategoryExpression(QStringLiteral("b.RevenueID"));
-    conn.execute(
-        QStringLiteral(
-            "INSERT INTO Benevant.tbMedTempActual (IDNum, UserID, Category, Amount) "
-            "SELECT ?, ?, x.Category, SUM(x.Amount) FROM ("
-            "SELECT %1 AS Category, COALESCE(b.Amount, 0) - COALESCE(b.Discount, 0) AS Amount "
-            "FROM %2 b WHERE b.IDNum = ?) x "
-            "WHERE x.Category <> '' GROUP BY x.Category")
+    const db::ResultSet sums = conn.query(
+        QStringLiteral("SELECT x.Category, SUM(x.Amount) AS Amount FROM ("
+                       "SELECT %1 AS Category, COALESCE(b.Amount, 0) - COALESCE(b.Discount, 0) "
+                       "AS Amount FROM %2 b WHERE b.IDNum = ?) x "
+                       "WHERE x.Category <> '' GROUP BY x.Category ORDER BY x.Category")
             .arg(category, billTable),
-        {id, user, id}, source);
+        {id}, source);
+    // A category's sum the amount columns cannot hold is told by name before anything is
+    // written, alike on both databases.
+    static const char *const kNames[] = {"Room and Board", "Drugs", "Xray/Lab/Others", "OR"};
+    for (const auto &row : sums.rows()) {
+        const int k = row[0].toString().toInt();
+        const QString name = k >= 1 && k <= 4 ? QLatin1String(kNames[k - 1]) : row[0].toString();
+        if (const QString why =
+                db::Money::sumRefusal(QStringLiteral("The sum of the bill's %1 charges").arg(name),
+                                      db::Money::fromVariant(row[1]));
+            !why.isEmpty())
+            throw db::DbError(source, why);
+    }
+    for (const auto &row : sums.rows())
+        conn.execute(
+            QStringLiteral("INSERT INTO Benevant.tbMedTempActual (IDNum, UserID, "
+                           "Category, Amount) VALUES (?, ?, ?, ?)"),
+            {id, user, row[0].toString(), QVariant::fromValue(db::Money::fromVariant(row[1]))},
+            source);
     t.commit();
     return {};
 }
