@@ -13,6 +13,26 @@
 
 namespace transmittalsql {
 
+// The day as `date(column)` gives it on both databases ("yyyy-MM-dd"; a date value would be
+// bound with its time on SQLite).
+inline QString dayText(const QDate &day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }
+
+// A day's claims by `date(column)`, which the day's indexes lead with (the transmittal's or
+// the refiling's, then the list's order), so a day's page is read in its order; the range
+// keeps the rows the day's times give. Its values: `addDayOf`.
+inline QString dayOf(const QString &column)
+{
+    return QStringLiteral("date(%1) = ? AND %1 >= ? AND %1 < ?").arg(column);
+}
+inline void addDayOf(db::Params &params, const QVariant &dateText, const QString &source)
+{
+    const QDate day =
+        db::date::requireDate(dateText, source, QStringLiteral("the transmittal date"));
+    params.add(dayText(day))
+        .add(QDateTime(day, QTime(0, 0)))
+        .add(QDateTime(day.addDays(1), QTime(0, 0)));
+}
+
 // Start of the day and of the next day, for `column >= ? AND column < ?`.
 inline void addDay(db::Params &params, const QVariant &dateText, const QString &source)
 {

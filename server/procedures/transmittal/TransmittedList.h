@@ -49,11 +49,12 @@ inline db::ProcResult transmittedList(db::Connection &conn, const db::ProcArgs &
             "SELECT p.IDNum AS \"Adm. #\", %1 AS \"Patient Name\", %2 AS \"Member Name\", "
             "COALESCE(%3, '') AS \"Transmittal #\", %4 AS \"Transmittal Date\", "
             "COALESCE(%5, 1) AS \"Batch\" FROM Benevant.tbMedPatient p "
-            "WHERE %4 >= ? AND %4 < ? AND COALESCE(%5, 1) = ? AND COALESCE(p.BatchType, 'O') = ?")
+            "WHERE %6 AND COALESCE(%5, 1) = ? AND COALESCE(p.BatchType, 'O') = ?")
             .arg(transmittalsql::patientName(QStringLiteral("p")),
-                 transmittalsql::memberName(QStringLiteral("p")), number, date, batch);
+                 transmittalsql::memberName(QStringLiteral("p")), number, date, batch,
+                 transmittalsql::dayOf(date));
     db::Params params;
-    transmittalsql::addDay(params, args.value(0), name);
+    transmittalsql::addDayOf(params, args.value(0), name);
     params.add(batchKind).add(transmittalsql::text(args.value(4)).left(1));
     if (caseTypes) {
         sql +=
