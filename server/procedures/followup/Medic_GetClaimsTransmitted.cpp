@@ -57,10 +57,9 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetClaimsTransmitted", -1)
         // Two reads along the day's indexes, each in the list's order: the claims first sent
         // that day, then those refiled that day that were not. A page reads no more of each
         // than the page's end, so only those rows are merged.
-        const QDateTime dayEnd(from.addDays(1), QTime(0, 0));
         // Each part appended in turn: its values are bound in the order of the text.
         const auto onDay = [&](const QString &column) {
-            params << transmittalsql::dayText(from) << start << dayEnd;
+            params << transmittalsql::dayText(from);
             return transmittalsql::dayOf(column);
         };
         const auto upToPageEnd = [&](const QString &arm) {
