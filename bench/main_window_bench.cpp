@@ -79,12 +79,36 @@ void ReturnedClaims_Check(benchmark::State &state)
     benchdb::compareWithRaw(state, g_conn->info(), path);
 }
 
-// The list of returned claims opened from the blinking button: its first page shown.
+// The list of returned claims opened from the blinking button, as the button opens it: the
+// window kept over the main window, read again and shown with its first page.
 void ReturnedClaims_List(benchmark::State &state)
+{
+    QWidget host;
+    app::WindowRequest request;
+    request.window = QStringLiteral("frmRTHList");
+    request.modal = false; // shown as the modal host would, without waiting for the clerk
+    request.parent = &host;
+    benchdb::Path path;
+    path.name = QStringLiteral("returned-claims list");
+    path.firstRows = 100;
+    path.run = [&] {
+        app::frmRTHList::openKept(request);
+        QApplication::processEvents();
+        return qint64(host.findChild<app::frmRTHList *>()->grdRTH->Rows() - 1);
+    };
+    path.tearDown = [&] {
+        host.findChild<app::frmRTHList *>()->close();
+        QApplication::processEvents();
+    };
+    benchdb::compareWithRaw(state, g_conn->info(), path);
+}
+
+// The same list in a window built for each opening, as it was opened before one was kept.
+void ReturnedClaims_NewWindow(benchmark::State &state)
 {
     std::unique_ptr<app::frmRTHList> list;
     benchdb::Path path;
-    path.name = QStringLiteral("returned-claims list");
+    path.name = QStringLiteral("returned-claims list, a new window");
     path.firstRows = 100;
     path.run = [&list] {
         list = std::make_unique<app::frmRTHList>();
@@ -121,6 +145,7 @@ BENCHMARK(Filed_Open)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(Filed_Search)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(ReturnedClaims_Check)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(ReturnedClaims_List)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(ReturnedClaims_NewWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char **argv)
 {

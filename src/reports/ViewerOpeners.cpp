@@ -183,5 +183,5 @@ BENEVANT_WINDOW_OPENER("frmView3", viewerOpener<frmView3>());
 BENEVANT_PRINT_CHECK("frmView", viewerCheck<frmView>());
 BENEVANT_PRINT_CHECK("frmView2", viewerCheck<frmView2>());
 BENEVANT_PRINT_CHECK("frmView3", viewerCheck<frmView3>());
-BENEVANT_WINDOW_OPENER("frmRTHList", app::propertyOpener<app::frmRTHList>());
+BENEVANT_WINDOW_OPENER("frmRTHList", &app::frmRTHList::openKept);
 BENEVANT_WINDOW_OPENER("frmReportList", &openReportList);

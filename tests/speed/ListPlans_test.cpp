@@ -141,18 +141,27 @@ std::vector<Case> ListPlanTest::cases()
          }},
         {"transmitted on a day, a page by number and by name",
          [=, this](clsBenevant &, db::Connection &c, const QString &) {
-             for (const char *order : {"1", "0"})
-                 c.callQuery(QStringLiteral("Benevant..MedicTransmittal_List_All"),
-                             {QStringLiteral("11/24/2026"), QStringLiteral("1"), QString::fromLatin1(order), 1,
-                              QStringLiteral("O"), 100, 100});
+             for (const char *list : {"Benevant..MedicTransmittal_List_All", "Benevant..MedicTransmittalRefiled_List"})
+                 for (const char *order : {"1", "0"})
+                     c.callQuery(QLatin1String(list),
+                                 {QStringLiteral("11/24/2026"), QStringLiteral("1"), QString::fromLatin1(order), 1,
+                                  QStringLiteral("O"), 100, 100});
          }},
-        {"transmitted claims of a month, not transmitted ones, received dates of a day: a page",
+        {"transmitted claims of a month, not transmitted ones: a page",
          [=, this](clsBenevant &, db::Connection &c, const QString &) {
-             for (const char *code : {"1", "3", "4", "5"})
+             for (const char *code : {"1", "3", "4"})
                  for (const QString &type : {QString(), QStringLiteral("1")})
                      c.callQuery(QStringLiteral("Benevant..Medic_GetClaimsTransmitted"),
                                  {QStringLiteral("11/01/2026"), QStringLiteral("11/30/2026"), QString::fromLatin1(code),
                                   type, 100, 100});
+         }},
+        {"received dates of a day, a first and a later page",
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
+             for (const QString &type : {QString(), QStringLiteral("1")})
+                 for (int skip : {0, 100})
+                     c.callQuery(QStringLiteral("Benevant..Medic_GetClaimsTransmitted"),
+                                 {QStringLiteral("11/24/2026"), QStringLiteral("11/24/2026"), QStringLiteral("5"),
+                                  type, skip, 100});
          }},
         {"receipts of a period, a page",
          [=, this](clsBenevant &, db::Connection &c, const QString &) {
@@ -427,9 +436,8 @@ const Exception kExceptions[] = {
     {"out-patients, current", kOpenVisits},
     {"confinements of a patient", kOnePerson},
     {"follow-up: a member's and a patient's confinements, consultations", kOnePerson},
-    {"transmitted on a day, a page by number and by name", kPeriod},
     {"receipts of a period, a page", kPeriod},
-    {"transmitted claims of a month, not transmitted ones, received dates of a day: a page", kPeriod},
+    {"transmitted claims of a month, not transmitted ones: a page", kPeriod},
     {"follow-up: transmitted, filed and received-date lists", kPeriod},
     {"payments by patient: the claims of a month at each status", kPeriod},
     {"purge list: the claims of a month of each kind, and by name", kPeriod},
@@ -502,7 +510,9 @@ TEST_F(PagePlanTest, each_page_and_search_reads_along_an_index_in_its_order)
 // A month's or a day's list reaches its rows through the index on the date it filters, so it
 // reads its period and not the hospital's years: every read of each case searches an index
 // by a range of that date (SQLite `SEARCH ... (Date>? AND Date<?)`, PostgreSQL an `Index
-// Cond` on it). Asked with sorts allowed: these lists sort their period's rows.
+// Cond` on it), a day's list the index of that date's day (`ix_tbMedPatient_TransDay` for
+// TransDate: SQLite `(<expr>=?)`, PostgreSQL `Index Cond: (date(TransDate) = ...`). Asked
+// with sorts allowed: the month lists sort their period's rows.
 TEST_F(PagePlanTest, month_and_day_lists_reach_their_rows_through_their_dates_index)
 {
     struct DateCase
@@ -510,6 +520,7 @@ TEST_F(PagePlanTest, month_and_day_lists_reach_their_rows_through_their_dates_in
         const char *name;
         std::function<void(db::Connection &)> run;
         std::vector<const char *> dates; // each searched by every read of the case
+        bool byDay = false;              // through the index of each date's day
     };
     const QString october = QStringLiteral("10/01/2026"), end = QStringLiteral("10/31/2026");
     // clang-format off
@@ -535,13 +546,13 @@ TEST_F(PagePlanTest, month_and_day_lists_reach_their_rows_through_their_dates_in
              c.callQuery(QStringLiteral("Benevant..Medic_GetClaimsTransmitted"),
                          {QStringLiteral("11/24/2026"), QStringLiteral("11/24/2026"), QStringLiteral("5"), QString(), 0, 100});
          },
-         {"TransDate", "RefiledDate"}},
+         {"TransDate", "RefiledDate"}, true},
         {"transmitted claims of a day",
          [&](db::Connection &c) {
              c.callQuery(QStringLiteral("Benevant..MedicTransmittal_List_All"),
                          {QStringLiteral("11/24/2026"), QStringLiteral("1"), QStringLiteral("0"), 1, QStringLiteral("O"), 0, 100});
          },
-         {"TransDate"}},
+         {"TransDate"}, true},
     };
     // clang-format on
     for (const DateCase &k : cases) {
@@ -559,10 +570,17 @@ TEST_F(PagePlanTest, month_and_day_lists_reach_their_rows_through_their_dates_in
             ++explained;
             const plans::Plan plan = plans::explain(conn(), s);
             for (const char *date : k.dates) {
-                const QString searched =
-                    conn().backend() == db::Backend::Sqlite
-                        ? QStringLiteral("%1>? AND %1<?").arg(QLatin1String(date))
-                        : QStringLiteral("Index Cond: ((%1 >=").arg(QLatin1String(date));
+                const QString column = QLatin1String(date);
+                QString searched;
+                if (!k.byDay)
+                    searched = conn().backend() == db::Backend::Sqlite
+                                   ? QStringLiteral("%1>? AND %1<?").arg(column)
+                                   : QStringLiteral("Index Cond: ((%1 >=").arg(column);
+                else
+                    searched = conn().backend() == db::Backend::Sqlite
+                                   ? QStringLiteral("USING INDEX ix_tbMedPatient_%1Day (<expr>=?)")
+                                         .arg(column.chopped(4))
+                                   : QStringLiteral("Index Cond: (date(%1) =").arg(column);
                 EXPECT_TRUE(plan.text.contains(searched, Qt::CaseInsensitive))
                     << "not through the index of " << date << ":\n"
                     << s.text.toStdString() << "\nplan:\n"

@@ -13,6 +13,31 @@
 
 namespace transmittalsql {
 
+// The day as `date(column)` gives it on both databases ("yyyy-MM-dd"; a date value would be
+// bound with its time on SQLite).
+inline QString dayText(const QDate &day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }
+
+// A day's claims by `date(column) = ?`, which the day's indexes lead with (the transmittal's
+// or the refiling's, then the list's order), so a day's page is read in its order. Alone:
+// beside the time's range PostgreSQL takes the two for independent and expects a few rows,
+// which it then sorts. Its value: `addDayOf`.
+inline QString dayOf(const QString &column) { return QStringLiteral("date(%1) = ?").arg(column); }
+inline void addDayOf(db::Params &params, const QVariant &dateText, const QString &source)
+{
+    params.add(
+        dayText(db::date::requireDate(dateText, source, QStringLiteral("the transmittal date"))));
+}
+
+// `COALESCE(column, whenNull) = value` written as the column's own test, which PostgreSQL
+// estimates from the column's statistics (a COALESCE it takes for one row in 200).
+inline QString equalsOrNull(const QString &column, const QVariant &value, const QVariant &whenNull,
+                            db::Params &params)
+{
+    params.add(value);
+    return value == whenNull ? QStringLiteral("(%1 = ? OR %1 IS NULL)").arg(column)
+                             : QStringLiteral("%1 = ?").arg(column);
+}
+
 // Start of the day and of the next day, for `column >= ? AND column < ?`.
 inline void addDay(db::Params &params, const QVariant &dateText, const QString &source)
 {

@@ -2,6 +2,7 @@
 #include "platform/db/Procedures.h"
 #include "platform/db/SearchText.h"
 #include "platform/db/Text.h"
+#include "procedures/common/TransmittalSql.h"
 
 // The transmitted and untransmitted claims of a period (arguments: from and to dates
 // "mm/dd/yyyy", list code "1" to "5", member-type code or "" for every type).
@@ -49,16 +50,33 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetClaimsTransmitted", -1)
     const bool tagging = code == QLatin1String("5");
     const bool transmitted = code == QLatin1String("1") || code == QLatin1String("3");
     const QString order = QStringLiteral(" ORDER BY 2, 3, 1");
+    const bool paged = args.size() == 6;
+    const int skip = paged ? qMax(0, args.value(4).toInt()) : 0;
+    const int count = paged ? qMax(0, args.value(5).toInt()) : 0;
     if (tagging) {
-        // Two key reads joined: the claims first sent that day, and those refiled that day.
-        const QDateTime dayEnd(from.addDays(1), QTime(0, 0));
-        params << start << dayEnd;
-        sql +=
-            QStringLiteral("WHERE p.TransDate >= ? AND p.TransDate < ?") + typeFilter(type, params);
-        params << start << dayEnd;
-        sql += QStringLiteral(" UNION ") + QString::fromLatin1(kColumns) +
-               QStringLiteral("WHERE p.RefiledDate >= ? AND p.RefiledDate < ?") +
-               typeFilter(type, params) + order;
+        // Two reads along the day's indexes, each in the list's order: the claims first sent
+        // that day, then those refiled that day that were not. A page reads no more of each
+        // than the page's end, so only those rows are merged.
+        // Each part appended in turn: its values are bound in the order of the text.
+        const auto onDay = [&](const QString &column) {
+            params << transmittalsql::dayText(from);
+            return transmittalsql::dayOf(column);
+        };
+        const auto upToPageEnd = [&](const QString &arm) {
+            if (!paged)
+                return arm;
+            params << qint64(skip) + count;
+            return QStringLiteral("SELECT * FROM (") + arm + order + QStringLiteral(" LIMIT ?) a");
+        };
+        QString sent = sql + QStringLiteral("WHERE ") + onDay(QStringLiteral("p.TransDate"));
+        sent += typeFilter(type, params);
+        sql = upToPageEnd(sent);
+        QString refiled = QString::fromLatin1(kColumns) + QStringLiteral("WHERE ");
+        refiled += onDay(QStringLiteral("p.RefiledDate"));
+        refiled += QStringLiteral(" AND NOT COALESCE(") + onDay(QStringLiteral("p.TransDate"));
+        refiled += QStringLiteral(", 1 = 0)");
+        refiled += typeFilter(type, params);
+        sql += QStringLiteral(" UNION ALL ") + upToPageEnd(refiled) + order;
     } else if (transmitted) {
         params << start << end;
         sql += QStringLiteral("WHERE p.TransDate >= ? AND p.TransDate < ?") +
@@ -69,9 +87,9 @@ BENEVANT_PROCEDURE("Benevant..Medic_GetClaimsTransmitted", -1)
                               "p.DischargeDate >= ? AND p.DischargeDate < ?") +
                typeFilter(type, params) + order;
     }
-    if (args.size() == 6) {
+    if (paged) {
         sql += QStringLiteral(" LIMIT ? OFFSET ?");
-        params << qMax(0, args.value(5).toInt()) << qMax(0, args.value(4).toInt());
+        params << count << skip;
     }
     const db::ResultSet rs = conn.query(sql, db::Params(params), source);
 

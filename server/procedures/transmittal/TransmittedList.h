@@ -48,19 +48,25 @@ inline db::ProcResult transmittedList(db::Connection &conn, const db::ProcArgs &
         QStringLiteral(
             "SELECT p.IDNum AS \"Adm. #\", %1 AS \"Patient Name\", %2 AS \"Member Name\", "
             "COALESCE(%3, '') AS \"Transmittal #\", %4 AS \"Transmittal Date\", "
-            "COALESCE(%5, 1) AS \"Batch\" FROM Benevant.tbMedPatient p "
-            "WHERE %4 >= ? AND %4 < ? AND COALESCE(%5, 1) = ? AND COALESCE(p.BatchType, 'O') = ?")
+            "COALESCE(%5, 1) AS \"Batch\" FROM Benevant.tbMedPatient p WHERE %6")
             .arg(transmittalsql::patientName(QStringLiteral("p")),
-                 transmittalsql::memberName(QStringLiteral("p")), number, date, batch);
+                 transmittalsql::memberName(QStringLiteral("p")), number, date, batch,
+                 transmittalsql::dayOf(date));
     db::Params params;
-    transmittalsql::addDay(params, args.value(0), name);
-    params.add(batchKind).add(transmittalsql::text(args.value(4)).left(1));
+    transmittalsql::addDayOf(params, args.value(0), name);
+    // A batch kind unset is 1, a letter unset "O", a member type unset 1.
+    sql += QStringLiteral(" AND ") + transmittalsql::equalsOrNull(batch, batchKind, 1, params);
+    sql += QStringLiteral(" AND ") +
+           transmittalsql::equalsOrNull(QStringLiteral("p.BatchType"),
+                                        transmittalsql::text(args.value(4)).left(1),
+                                        QStringLiteral("O"), params);
     if (caseTypes) {
         sql +=
             QStringLiteral(" AND ") + transmittalsql::caseTypeCondition(QStringLiteral("p"), code);
     } else {
-        sql += QStringLiteral(" AND COALESCE(p.MemberType, 1) = ?");
-        params.add(code.toInt());
+        sql +=
+            QStringLiteral(" AND ") +
+            transmittalsql::equalsOrNull(QStringLiteral("p.MemberType"), code.toInt(), 1, params);
     }
     if (kind == Kind::FeeService)
         sql += QStringLiteral(" AND ") + transmittalsql::packageOf(QStringLiteral("p")) +

@@ -29,6 +29,8 @@ public:
 
     // Opening: reads and lays out the list. Throws db::DbError.
     void Load();
+    // The list is read again the next time the window is shown.
+    void reloadWhenShown() { m_loaded = false; }
 
     QGroupBox *fraList;
     QPushButton *cmdExit;

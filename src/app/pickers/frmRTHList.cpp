@@ -2,6 +2,9 @@
 
 #include "platform/db/Connection.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/ModalHost.h"
+
+#include <QPointer>
 
 namespace app {
 
@@ -44,5 +47,36 @@ void frmRTHList::fill(db::Connection &c)
 }
 
 bool frmRTHList::fetchMore() { return m_pager->fetchMore(); }
+
+WindowResult frmRTHList::openKept(const WindowRequest &request)
+{
+    request.checkInputs({});
+    WindowResult r;
+    r.opened = true;
+    // Without a window to belong to, a kept one would outlive the program's windows.
+    if (!request.parent)
+        return propertyOpener<frmRTHList>()(request);
+    static QPointer<frmRTHList> kept;
+    if (kept && kept->parentWidget() != request.parent)
+        delete kept.data();
+    if (!kept) {
+        kept = new frmRTHList(request.parent);
+        if (!request.modal)
+            WindowDispatch::trackModeless(kept);
+    } else if (kept->isVisible()) {
+        // Opened again while it shows: read again in place.
+        kept->guard([] { kept->Load(); });
+        kept->raise();
+        kept->activateWindow();
+        return r;
+    } else {
+        kept->reloadWhenShown();
+    }
+    if (request.modal)
+        ui::ModalHost::exec(*kept);
+    else
+        kept->show();
+    return r;
+}
 
 } // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WindowDispatch.h"
 #include "app/pickers/ReadOnlyList.h"
 
 #include "platform/ui/ListPager.h"
@@ -23,6 +24,11 @@ public:
     // Reads the next page into the grid, keeping the clerk's place; false when every row
     // is shown already. Scrolling to the end calls it. Throws db::DbError.
     bool fetchMore();
+
+    // The opener of "frmRTHList": the list is opened again and again from the blinking
+    // button, so one window is kept for the window it is opened over and read again from
+    // its first page each time it is shown, not built anew with its grid.
+    static WindowResult openKept(const WindowRequest &request);
 
 protected:
     void fill(db::Connection &c) override;

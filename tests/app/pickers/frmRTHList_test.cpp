@@ -2,6 +2,8 @@
 
 #include "app/pickers/frmRTHList.h"
 
+#include "support/SignedInClerk.h"
+
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -115,4 +117,65 @@ TEST_F(ReturnedClaims, a_long_list_comes_a_page_at_a_time_as_the_clerk_scrolls)
               QStringLiteral("200001")); // the oldest day last, by number
     EXPECT_FALSE(w.fetchMore());
     EXPECT_EQ(w.grdRTH->Rows(), total + 1);
+}
+
+namespace {
+
+// The demo hospital, its clerk signed in: the window opened as the program opens it reads
+// through the login.
+class KeptReturnedClaims : public ReturnedClaims
+{
+protected:
+    testdb::Content content() const override { return testdb::Content::Demo; }
+    void SetUpDb() override { testdb::signInClerk(database(), 0); }
+};
+
+} // namespace
+
+// Opened again over the same window, the list is the one window kept, read again from its
+// first page: a claim returned since shows first, whether it was left open or closed.
+TEST_F(KeptReturnedClaims, opened_again_the_kept_window_reads_the_list_again)
+{
+    returned(QStringLiteral("900001"), QStringLiteral("SANTOS"), {2030, 3, 20}, true);
+    QWidget host;
+    app::WindowRequest request;
+    request.window = QStringLiteral("frmRTHList");
+    request.modal = false;
+    request.parent = &host;
+    const auto open = [&] {
+        EXPECT_TRUE(app::frmRTHList::openKept(request).opened);
+        uitest::processEvents();
+        const QList<app::frmRTHList *> shown = host.findChildren<app::frmRTHList *>();
+        EXPECT_EQ(shown.size(), 1);
+        return shown.value(0);
+    };
+    const auto firstRows = [](app::frmRTHList *w, int n) { return column(w->grdRTH, 1).mid(0, n); };
+    app::frmRTHList *first = open();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(firstRows(first, 1), QStringList{QStringLiteral("900001")});
+    const int rows = first->grdRTH->Rows();
+
+    returned(QStringLiteral("900002"), QStringLiteral("REYES"), {2030, 4, 20}, true);
+    EXPECT_EQ(open(), first); // still shown: read again in place
+    EXPECT_EQ(firstRows(first, 2),
+              (QStringList{QStringLiteral("900002"), QStringLiteral("900001")}));
+
+    uitest::click(first, QStringLiteral("cmdExit"));
+    EXPECT_FALSE(first->isVisible());
+    returned(QStringLiteral("900004"), QStringLiteral("LIM"), {2030, 5, 20}, true);
+    EXPECT_EQ(open(), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(firstRows(first, 3), (QStringList{QStringLiteral("900004"), QStringLiteral("900002"),
+                                                QStringLiteral("900001")}));
+    EXPECT_EQ(first->grdRTH->TextMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_LE(first->grdRTH->Rows(), qMax(rows, app::frmRTHList::PageRows + 1)); // a page
+
+    // Over another window, another list.
+    QWidget other;
+    request.parent = &other;
+    EXPECT_TRUE(app::frmRTHList::openKept(request).opened);
+    uitest::processEvents();
+    EXPECT_EQ(other.findChildren<app::frmRTHList *>().size(), 1);
+    EXPECT_TRUE(host.findChildren<app::frmRTHList *>().isEmpty());
 }
