@@ -87,6 +87,15 @@ inline QString packageOf(const QString &a)
         .arg(a);
 }
 
+// The same test as packageOf's, on the claim's computation joined as `d` (LEFT JOIN
+// Benevant.tbMedActual d ON d.IDNum = ..., one row at most: its key): a look-up in the WHERE
+// hides from PostgreSQL how many claims pass, so it sorted every candidate to show a page.
+inline QString joinedPackageTest(bool feeService)
+{
+    return feeService ? QStringLiteral("(d.PackageID IS NULL OR d.PackageID <= 1)")
+                      : QStringLiteral("d.PackageID > 1");
+}
+
 // Whether the claim of alias `a` has an operating-room record or operating-room charges.
 inline QString hasOperation(const QString &a)
 {

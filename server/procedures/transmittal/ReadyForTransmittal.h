@@ -42,8 +42,11 @@ inline db::ProcResult readyList(db::Connection &conn, const Ready &w, const QStr
     QString sql = QStringLiteral(
         "SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, p.AdmissionDate, p.DischargeDate, "
         "COALESCE(p.MemberNumber, r.MemberNumber, '') AS MemberNumber "
-        "FROM Benevant.tbMedPatient p LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = p.IDNum "
-        "WHERE ");
+        "FROM Benevant.tbMedPatient p LEFT JOIN Benevant.tbMedRelationship r ON r.IDNum = "
+        "p.IDNum ");
+    if (w.package != Package::Any)
+        sql += QStringLiteral("LEFT JOIN Benevant.tbMedActual d ON d.IDNum = p.IDNum ");
+    sql += QStringLiteral("WHERE ");
     db::Params params;
     sql += w.refiled
                ? QStringLiteral("p.TagRefiled = 1 AND p.istagrth = 1 AND p.RefiledDate IS NULL")
@@ -65,9 +68,8 @@ inline db::ProcResult readyList(db::Connection &conn, const Ready &w, const QStr
         params.add(w.subType);
     }
     if (w.package != Package::Any)
-        sql += QStringLiteral(" AND ") + transmittalsql::packageOf(QStringLiteral("p")) +
-               (w.package == Package::FeeService ? QStringLiteral(" = '1'")
-                                                 : QStringLiteral(" <> '1'"));
+        sql += QStringLiteral(" AND ") +
+               transmittalsql::joinedPackageTest(w.package == Package::FeeService);
     if (w.from.isValid()) {
         const QDate from =
             db::date::requireDate(w.from, name, QStringLiteral("the start of the period"));
