@@ -249,6 +249,78 @@ TEST_F(TransmittalData, case_types_by_operation_member_type_and_package)
     EXPECT_FALSE(data.belongsToCaseType(QStringLiteral("1"), QStringLiteral("CTX")));
 }
 
+// The picker's fee-for-service and case-rate lists split the ready claims by the package of
+// their computation: none, no package, or 1 and below is fee for service; above 1 a case rate.
+TEST_F(TransmittalData, the_picker_splits_ready_claims_by_their_computations_package)
+{
+    struct Case
+    {
+        const char *id;
+        bool computed;
+        QVariant package;
+        bool operated;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"PK1", false, QVariant(), false},
+        {"PK2", true, QVariant(), false},
+        {"PK3", true, 0, false},
+        {"PK4", true, 1, true},
+        {"PK5", true, 2, true},
+        {"PK6", true, 37, false},
+    };
+    // clang-format on
+    for (const Case &k : cases) {
+        const QString id = QString::fromLatin1(k.id);
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum, LastName, "
+                                      "FirstName, MemberType, isFiled) VALUES (?, 'ZZPACKAGE', ?, "
+                                      "2, 1)"),
+                       {id, id});
+        if (k.computed)
+            conn().execute(
+                QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, PackageID) VALUES (?, ?)"),
+                {id, k.package});
+        if (k.operated)
+            conn().execute(QStringLiteral("INSERT INTO Station.tbORMasterFile (IdNum) VALUES (?)"),
+                           {id});
+    }
+    TransmittalDb data(conn());
+    auto listed = [&](const QString &procedure, const QVariantList &args) {
+        QStringList out;
+        const db::ResultSet rs = data.list(procedure, args);
+        for (const auto &row : rs.rows())
+            if (row[1].toString().startsWith(QLatin1String("PK")))
+                out << row[1].toString();
+        return out;
+    };
+    const int all = std::numeric_limits<int>::max();
+    EXPECT_EQ(listed(QStringLiteral("Benevant..Medic_GetForTransmittal_FeeService"),
+                     {QStringLiteral("GSIS"), 0, all}),
+              (QStringList{"PK1", "PK2", "PK3", "PK4"}));
+    EXPECT_EQ(listed(QStringLiteral("Benevant..Medic_GetForTransmittal_CaseService"),
+                     {QStringLiteral("GSIS"), 0, all}),
+              (QStringList{"PK5", "PK6"}));
+    // Surgical (operated on) and of the package asked for: 1 fee for service, 2 case rate.
+    EXPECT_EQ(listed(QStringLiteral("Benevant..Medic_GetForTransmittal_New"),
+                     {QStringLiteral("2"), 1, 0, all}),
+              QStringList{"PK4"});
+    EXPECT_EQ(listed(QStringLiteral("Benevant..Medic_GetForTransmittal_New"),
+                     {QStringLiteral("2"), 2, 0, all}),
+              QStringList{"PK5"});
+    // A page of the fee-for-service list: the second and third of them.
+    QStringList page;
+    const db::ResultSet fee =
+        data.list(QStringLiteral("Benevant..Medic_GetForTransmittal_FeeService"),
+                  {QStringLiteral("GSIS"), 0, all});
+    for (const auto &row : fee.rows())
+        page << row[1].toString();
+    const qsizetype first = page.indexOf(QStringLiteral("PK1"));
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(listed(QStringLiteral("Benevant..Medic_GetForTransmittal_FeeService"),
+                     {QStringLiteral("GSIS"), int(first) + 1, 2}),
+              (QStringList{"PK2", "PK3"}));
+}
+
 // A reprinted letter names the numbers of the filing it records: the refiled numbers of a
 // refiled batch, the first filing's otherwise; each number once, in letter order.
 TEST_F(TransmittalData, a_letter_names_each_number_of_the_filing_it_records)
