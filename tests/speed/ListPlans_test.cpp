@@ -139,6 +139,24 @@ std::vector<Case> ListPlanTest::cases()
          [=, this](clsBenevant &, db::Connection &c, const QString &) {
              c.callQuery(QStringLiteral("Benevant..Medic_GetForTransmittal"), {QStringLiteral("1"), QString(), 100, 100});
          }},
+        {"ready for transmittal by member type's name, package, refiling and case type: a page",
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
+             for (const char *list : {"Benevant..Medic_GetForTransmittal_FeeService", "Benevant..Medic_GetForTransmittal_CaseService",
+                                      "Benevant..Medic_GetForTransmittal_Refiled"})
+                 c.callQuery(QLatin1String(list), {QStringLiteral("SSS"), 100, 100});
+             for (const char *list : {"Benevant..Medic_GetForTransmittal_New", "Benevant..Medic_GetForRefiledTransmittal_New"})
+                 for (const char *caseType : {"1", "2", "3"})
+                     c.callQuery(QLatin1String(list), {QString::fromLatin1(caseType), 1, 100, 100});
+         }},
+        {"transmitted on a day, a page of the in- and out-patients, fee for service and a batch kind",
+         [=, this](clsBenevant &, db::Connection &c, const QString &) {
+             for (const char *list : {"Benevant..MedicTransmittal_List_IN", "Benevant..MedicTransmittal_List_Out",
+                                      "Benevant..MedicTransmittal_List_FeeService", "Benevant..MedicTransmittal_List",
+                                      "Benevant..MedicTransmittal_List_New", "Benevant..MedicTransmittalRefiled_List_New"})
+                 c.callQuery(QLatin1String(list),
+                             {QStringLiteral("11/24/2026"), QStringLiteral("1"), QStringLiteral("0"), 1,
+                              QStringLiteral("O"), 100, 100});
+         }},
         {"transmitted on a day, a page by number and by name",
          [=, this](clsBenevant &, db::Connection &c, const QString &) {
              for (const char *list : {"Benevant..MedicTransmittal_List_All", "Benevant..MedicTransmittalRefiled_List"})
