@@ -153,6 +153,8 @@ public:
         bool admittingTypeFrame;     // "Update Admitting Benevant Type" shown
         // A hemodialysis patient's records open with the ESRD diagnosis.
         bool hemodialysisDiagnosis = true;
+        // Choosing "Self" gives a member without a birth date the patient's.
+        bool selfTakesBirthDate = true;
         // Opening a claim the records do not know keeps the number it was opened for.
         bool newClaimKeepsNumber;
         PtbAnswer ptbAnswer;

@@ -216,8 +216,8 @@ void EntryWindow::buildPage(int page)
         special.replay();
         break;
     }
-    pageReady(page);
     commandsAfterPage(content);
+    pageReady(page);
     notePageSize(page, content);
     // What the load held is no change; what is typed on the page from now on is.
     if (m_watching)
