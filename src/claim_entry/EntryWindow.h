@@ -155,6 +155,9 @@ public:
         bool hemodialysisDiagnosis = true;
         // Choosing "Self" gives a member without a birth date the patient's.
         bool selfTakesBirthDate = true;
+        // A claim not stored is looked for among the admissions, then the visits, whatever
+        // its number's shape (else its shape says which).
+        bool recordsInTurn = false;
         // Opening a claim the records do not know keeps the number it was opened for.
         bool newClaimKeepsNumber;
         PtbAnswer ptbAnswer;

@@ -122,6 +122,7 @@ const EntryWindow::Layout kLayout = [] {
     l.daysDigitsOnly = false;
     l.ageAsTyped = true;
     l.selfTakesBirthDate = false;
+    l.recordsInTurn = true;
     l.quitQuestion = "Are you sure to exit?";
     return l;
 }();

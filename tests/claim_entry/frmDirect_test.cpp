@@ -10,6 +10,7 @@
 #include "app/lookups/GeneralLookups.h"
 #include "claim_entry/record/ClaimRecordDb.h"
 #include "components/claims/clsBenevant.h"
+#include "components/patient/clsPatient.h"
 #include "platform/db/AdmissionNumber.h"
 #include "platform/db/DateText.h"
 
@@ -650,6 +651,54 @@ TEST_F(DirectEntryTest, the_pickers_take_the_focus_after_every_other_field)
     // The pickers are the last that take the focus, dtpBday last of all.
     EXPECT_EQ(chain.indexOf(w.member.dtpBday), chain.size() - 1)
         << chain.last()->objectName().toStdString();
+}
+
+TEST_F(DirectEntryTest, its_frames_carry_their_names)
+{
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(QStringLiteral("NEW"));
+    w.show();
+    for (int page = 3; page >= 0; --page)
+        w.stMed->setCurrentIndex(page);
+    for (const char *name :
+         {"fraPatInfo", "fraPatSex", "fraCondition", "fraTBDots", "fraMember", "fraEmployer",
+          "fraTrans", "fraDx", "fraCharges", "fraDoctors", "fraPrint", "fraWaiver"})
+        EXPECT_NE(w.findChild<QGroupBox *>(QLatin1String(name)), nullptr) << name;
+}
+
+TEST_F(DirectEntryTest, a_number_the_admissions_lack_is_looked_for_among_the_visits)
+{
+    // A visit whose number has no "B": the records are asked in turn, not by its shape.
+    const QString visit = outPatient();
+    const db::ResultSet row = conn().query(
+        QStringLiteral("SELECT * FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {visit});
+    ASSERT_FALSE(row.isEmpty());
+    const QString id = QStringLiteral("777001");
+    QStringList marks;
+    QVariantList values;
+    for (int i = 0; i < row.columnCount(); ++i) {
+        marks << QStringLiteral("?");
+        values << (row.columns().at(i).compare(QLatin1String("IDNum"), Qt::CaseInsensitive) == 0
+                       ? QVariant(id)
+                       : row.value(i));
+    }
+    conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (%1) VALUES (%2)")
+                       .arg(row.columns().join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                   db::Params(values));
+    clsPatient &p = *app::State().patient;
+    p.Admission().OpenAdmission(id);
+    ASSERT_FALSE(p.Admission().Found);
+    ASSERT_TRUE(p.OutPatient().OpenOutPatient(id));
+    const QString lastName = p.OutPatient().Patient.LastName;
+    ASSERT_FALSE(lastName.isEmpty());
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(id);
+    w.show();
+    EXPECT_FALSE(w.StoredClaimFound);
+    EXPECT_EQ(w.patientFrame.txtPatInfo[0]->text(), id);
+    EXPECT_EQ(w.patientFrame.txtPatInfo[2]->text(), lastName);
 }
 
 TEST(DirectDates, join_with_the_year_on_the_last_only_in_list_order)

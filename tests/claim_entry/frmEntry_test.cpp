@@ -960,6 +960,23 @@ TEST_F(StandardEntryTest, save_asks_for_no_name_and_keeps_the_admitting_diagnosi
     EXPECT_EQ(b.Diagnosis.AdmittingDiagnosis, QStringLiteral("  FEVER  "));
 }
 
+TEST_F(StandardEntryTest, its_frames_carry_their_names)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmEntry w;
+    w.show();
+    for (int page = 3; page >= 0; --page)
+        w.stMed->setCurrentIndex(page);
+    for (const char *name :
+         {"fraPatInfo", "fraPatSex", "fraRelationship", "fraCondition", "fraCase", "fraPTB",
+          "Frame3", "fraMember", "fraEmployer", "fraTrans", "Frame1", "fraDx", "fraCharges",
+          "fraDoctors", "fraPrint", "Frame4", "fraWait"})
+        EXPECT_NE(w.findChild<QGroupBox *>(QLatin1String(name)), nullptr) << name;
+}
+
 TEST_F(StandardEntryTest, save_stores_the_typed_codes_as_they_stand_and_refuses_none)
 {
     // The grid looks a code up as it is typed; the save has the days as its only rule, so a
