@@ -158,6 +158,9 @@ public:
         // A claim not stored is looked for among the admissions, then the visits, whatever
         // its number's shape (else its shape says which).
         bool recordsInTurn = false;
+        // The pay frames stand on the patient column and the member page, not in the print
+        // frame; no note tells why Print waits for the online check.
+        bool payFramesOnPages = false;
         // Opening a claim the records do not know keeps the number it was opened for.
         bool newClaimKeepsNumber;
         PtbAnswer ptbAnswer;

@@ -123,6 +123,7 @@ const EntryWindow::Layout kLayout = [] {
     l.ageAsTyped = true;
     l.selfTakesBirthDate = false;
     l.recordsInTurn = true;
+    l.payFramesOnPages = true;
     l.quitQuestion = "Are you sure to exit?";
     return l;
 }();

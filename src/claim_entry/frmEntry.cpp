@@ -95,6 +95,7 @@ EntryWindow::Layout standardLayout()
     l.diagnosisCodeLookup = false;
     // "Self" copies the patient's names and address only.
     l.selfTakesBirthDate = false;
+    l.payFramesOnPages = true;
     return l;
 }
 

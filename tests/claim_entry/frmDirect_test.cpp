@@ -701,6 +701,24 @@ TEST_F(DirectEntryTest, a_number_the_admissions_lack_is_looked_for_among_the_vis
     EXPECT_EQ(w.patientFrame.txtPatInfo[2]->text(), lastName);
 }
 
+TEST_F(DirectEntryTest, for_zveo_the_pay_frames_show_on_the_patient_column_and_the_member_page)
+{
+    for (const bool zveo : {true, false}) {
+        SCOPED_TRACE(zveo);
+        app::Settings().ClientName = zveo ? QStringLiteral("ZVEO") : QStringLiteral("YBAV");
+        uitest::PromptScript script;
+        frmDirect w;
+        w.setIDNum(QStringLiteral("NEW"));
+        w.show();
+        // Shown as the window opens, with no print frame open.
+        EXPECT_FALSE(w.fraPrint->isVisible());
+        EXPECT_EQ(w.ZVEO[0]->isVisible(), zveo);
+        EXPECT_EQ(w.ZVEO[1]->isVisible(), zveo);
+        EXPECT_FALSE(w.fraPrint->isAncestorOf(w.ZVEO[0]));
+        EXPECT_TRUE(w.stMed->widget(0)->isAncestorOf(w.ZVEO[1]));
+    }
+}
+
 TEST(DirectDates, join_with_the_year_on_the_last_only_in_list_order)
 {
     struct Case

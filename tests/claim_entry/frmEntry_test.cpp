@@ -960,6 +960,29 @@ TEST_F(StandardEntryTest, save_asks_for_no_name_and_keeps_the_admitting_diagnosi
     EXPECT_EQ(b.Diagnosis.AdmittingDiagnosis, QStringLiteral("  FEVER  "));
 }
 
+TEST_F(StandardEntryTest, for_zveo_the_pay_frames_show_beside_the_patient_and_on_the_member_page)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    app::Settings().ActivatePhase1_2 = true;
+    for (const bool zveo : {true, false}) {
+        SCOPED_TRACE(zveo);
+        app::Settings().ClientName = zveo ? QStringLiteral("ZVEO") : QStringLiteral("YBAV");
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        frmEntry w;
+        w.show();
+        EXPECT_FALSE(w.fraPrint->isVisible());
+        EXPECT_EQ(w.ZVEO[0]->isVisible(), zveo);
+        EXPECT_EQ(w.ZVEO[1]->isVisible(), zveo);
+        EXPECT_FALSE(w.fraPrint->isAncestorOf(w.ZVEO[0]));
+        EXPECT_TRUE(w.stMed->widget(0)->isAncestorOf(w.ZVEO[1]));
+        // The tracking-number mode hides "&Print Form 2" and says nothing more.
+        EXPECT_TRUE(w.cmdChkMDR->isVisible());
+        EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblPrintNote")), nullptr);
+    }
+}
+
 TEST_F(StandardEntryTest, its_frames_carry_their_names)
 {
     const QString id = inPatient();
