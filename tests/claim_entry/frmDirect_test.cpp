@@ -719,6 +719,27 @@ TEST_F(DirectEntryTest, for_zveo_the_pay_frames_show_on_the_patient_column_and_t
     }
 }
 
+TEST_F(DirectEntryTest, the_admitting_member_type_is_read_into_a_frame_never_shown)
+{
+    const QString id = saveNewClaim(QStringLiteral("ADMITTING"));
+    const QString code = conn()
+                             .query(QStringLiteral("SELECT MIN(VLDACode) AS v FROM "
+                                                   "Benevant.tbAdmVLDATable"))
+                             .text(QStringLiteral("v"));
+    ASSERT_FALSE(code.isEmpty());
+    conn().call(QStringLiteral("Benevant..Medic_UpdateAdmBenevantType"), {id, code});
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(id);
+    w.show();
+    for (int page = 3; page >= 0; --page)
+        w.stMed->setCurrentIndex(page);
+    auto *frame = w.findChild<QGroupBox *>(QStringLiteral("Frame1"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(w.member.txtMedCode->text().trimmed(), code);
+}
+
 TEST(DirectDates, join_with_the_year_on_the_last_only_in_list_order)
 {
     struct Case
