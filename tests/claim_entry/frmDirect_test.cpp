@@ -740,6 +740,19 @@ TEST_F(DirectEntryTest, the_admitting_member_type_is_read_into_a_frame_never_sho
     EXPECT_EQ(w.member.txtMedCode->text().trimmed(), code);
 }
 
+TEST_F(DirectEntryTest, the_employer_number_takes_capitals_and_the_place_boxes_take_no_typing)
+{
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(QStringLiteral("NEW"));
+    w.show();
+    uitest::type(&w, QStringLiteral("txtEmplrNumber"), QStringLiteral("ab-12c"));
+    EXPECT_EQ(w.member.txtEmplrNumber->text(), QStringLiteral("AB-12C"));
+    EXPECT_FALSE(w.patientFrame.txtPatInfo[6]->isEnabled());
+    EXPECT_FALSE(w.member.txtMember[4]->isEnabled());
+    EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("UpDownAge"))) << "the age is typed";
+}
+
 TEST(DirectDates, join_with_the_year_on_the_last_only_in_list_order)
 {
     struct Case
