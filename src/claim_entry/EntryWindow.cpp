@@ -94,6 +94,13 @@ void EntryWindow::openClaim()
     // The member page is shown at opening; the others are built when first shown (before
     // any other handler of the tab strip sees the change).
     stMed->addTab(scrolling(member.build(*this), true), QStringLiteral("&1. Member"));
+    if (m_layout.payFramesOnPages) {
+        m_leftColumn->insertWidget(m_leftColumn->count() - 1, ZVEO[0]);
+        // The member page's second column, above its closing stretch.
+        if (auto *columns = qobject_cast<QBoxLayout *>(member.fraTrans->parentWidget()->layout()))
+            if (auto *other = qobject_cast<QBoxLayout *>(columns->itemAt(1)->layout()))
+                other->insertWidget(other->count() - 1, ZVEO[1]);
+    }
     stMed->addTab(laterPage(), QStringLiteral("&2. Diagnosis"));
     stMed->addTab(laterPage(), QStringLiteral("&3. Charges"));
     stMed->addTab(laterPage(), QStringLiteral("&4. Doctors"));
@@ -118,12 +125,16 @@ void EntryWindow::openClaim()
     cmdChkMDR = ui::named<QPushButton>(this, QStringLiteral("cmdChkMDR"),
                                        QLatin1String(m_layout.onlineCheckCaption));
     // Says why Print is not offered while the claim waits for its tracking number.
-    auto *lblPrintNote = ui::named<QLabel>(this, QStringLiteral("lblPrintNote"), QString());
-    lblPrintNote->setWordWrap(true);
-    lblPrintNote->hide();
+    QLabel *lblPrintNote = nullptr;
+    if (!m_layout.payFramesOnPages) {
+        lblPrintNote = ui::named<QLabel>(this, QStringLiteral("lblPrintNote"), QString());
+        lblPrintNote->setWordWrap(true);
+        lblPrintNote->hide();
+    }
     buildOwnCommands(buttons);
     m_buttons = buttons;
-    buttons->addWidget(lblPrintNote, 1);
+    if (lblPrintNote)
+        buttons->addWidget(lblPrintNote, 1);
     buttons->addStretch();
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdChkMDR);
@@ -279,7 +290,8 @@ void EntryWindow::optRel0_Click()
 void EntryWindow::optRel0_Chosen()
 {
     // The clerk says the member is the patient: a birth date not yet given is the patient's.
-    if (patientFrame.optRel[0]->isChecked() && member.dtpBday->date() <= db::date::sentinel1900())
+    if (m_layout.selfTakesBirthDate && patientFrame.optRel[0]->isChecked() &&
+        member.dtpBday->date() <= db::date::sentinel1900())
         if (const auto born = db::date::fromMdy(app::lookups::GetBirthDate(
                 app::Db(), patientFrame.txtPatInfo[1]->text().trimmed())))
             member.dtpBday->setDate(*born);

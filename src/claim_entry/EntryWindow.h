@@ -153,6 +153,14 @@ public:
         bool admittingTypeFrame;     // "Update Admitting Benevant Type" shown
         // A hemodialysis patient's records open with the ESRD diagnosis.
         bool hemodialysisDiagnosis = true;
+        // Choosing "Self" gives a member without a birth date the patient's.
+        bool selfTakesBirthDate = true;
+        // A claim not stored is looked for among the admissions, then the visits, whatever
+        // its number's shape (else its shape says which).
+        bool recordsInTurn = false;
+        // The pay frames stand on the patient column and the member page, not in the print
+        // frame; no note tells why Print waits for the online check.
+        bool payFramesOnPages = false;
         // Opening a claim the records do not know keeps the number it was opened for.
         bool newClaimKeepsNumber;
         PtbAnswer ptbAnswer;

@@ -55,6 +55,14 @@ void EntryWindow::LoadInfo(const QString &idNum)
     clsPatient *patient = app::State().patient;
     if (!patient)
         return;
+    if (m_layout.recordsInTurn) {
+        patient->Admission().OpenAdmission(id);
+        if (patient->Admission().Found)
+            loadFromRecords(false);
+        else if (patient->OutPatient().OpenOutPatient(id))
+            loadFromRecords(true);
+        return;
+    }
     bool found = false;
     if (outPatient) {
         found = patient->OutPatient().OpenOutPatient(id);

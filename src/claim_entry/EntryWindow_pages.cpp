@@ -107,6 +107,8 @@ QWidget *EntryWindow::buildPrintOptions()
         optionRow(ZVEO[size_t(i)], opts, i == 0 ? QStringLiteral("optPS") : QStringLiteral("optDC"),
                   pay[size_t(i)]);
         opts[0]->setChecked(true);
+        if (m_layout.payFramesOnPages)
+            continue;
         if (across)
             lay->addWidget(ZVEO[size_t(i)], 1, 2 + i, 1, 1 + i);
         else
@@ -216,8 +218,8 @@ void EntryWindow::buildPage(int page)
         special.replay();
         break;
     }
-    pageReady(page);
     commandsAfterPage(content);
+    pageReady(page);
     notePageSize(page, content);
     // What the load held is no change; what is typed on the page from now on is.
     if (m_watching)

@@ -150,12 +150,14 @@ bool EntryWindow::storeClaim(claim_record::SaveMode mode)
         for (auto it = result.checkedCodes.cbegin(); it != result.checkedCodes.cend(); ++it)
             diagnosis.geDx.setTextMatrix(it.key(), 2, it.value());
     }
-    if (result.refusal) {
-        showRefusal(*result.refusal);
-        return false;
-    }
-    if (!result.saved) {
-        tell(result.error, QStringLiteral("Error"), ui::Icon::Critical);
+    if (result.refusal || !result.saved) {
+        if (result.refusal)
+            showRefusal(*result.refusal);
+        else
+            tell(result.error, QStringLiteral("Error"), ui::Icon::Critical);
+        // A store that did not go through is saving nothing any more.
+        if (lblStatus && mode == claim_record::SaveMode::Save)
+            lblStatus->clear();
         return false;
     }
     for (const QString &note : result.notes)

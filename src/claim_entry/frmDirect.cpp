@@ -121,6 +121,9 @@ const EntryWindow::Layout kLayout = [] {
     l.daysRequired = false;
     l.daysDigitsOnly = false;
     l.ageAsTyped = true;
+    l.selfTakesBirthDate = false;
+    l.recordsInTurn = true;
+    l.payFramesOnPages = true;
     l.quitQuestion = "Are you sure to exit?";
     return l;
 }();
@@ -379,6 +382,27 @@ void frmDirect::pageReady(int page)
         if (w && w->isHidden())
             if (QLabel *label = labelOf(this, w))
                 label->hide();
+    pickersLast();
+}
+
+void frmDirect::pickersLast()
+{
+    const std::initializer_list<QWidget *> pickers = {patientFrame.dtpAdm, patientFrame.dtpDcr,
+                                                      patientFrame.dpAdmTime,
+                                                      patientFrame.dpDcrTime, member.dtpBday};
+    auto isPicker = [&pickers](const QWidget *w) {
+        return std::any_of(pickers.begin(), pickers.end(),
+                           [w](const QWidget *p) { return p == w || p->isAncestorOf(w); });
+    };
+    QWidget *last = previousInFocusChain();
+    while (last != this && isPicker(last))
+        last = last->previousInFocusChain();
+    if (last == this)
+        return;
+    for (QWidget *p : pickers) {
+        setTabOrder(last, p);
+        last = p;
+    }
 }
 
 void frmDirect::idNumSet()
@@ -439,6 +463,7 @@ void frmDirect::DirectForm_Load()
         showNewClaim();
     }
     stMed->setCurrentIndex(0);
+    pickersLast();
     setDirty(false);
 }
 
@@ -570,6 +595,11 @@ bool frmDirect::storeDirect(claim_record::SaveMode mode, bool category)
         in.transmittalCategory.reset();
     in.direct = claim_record::ClaimInput::DirectPart{optTBDotsYes->isChecked(),
                                                      app::Settings().IsAllowEditPatientDays};
+    // Nothing is checked before a direct claim is stored: no name is asked for, a negative
+    // amount is stored as it stands, and so is the admitting diagnosis.
+    in.patient.nameRequired = false;
+    in.negativeCharges = true;
+    in.patient.admittingDiagnosisAsTyped = true;
     // The days are the clerk's only where the hospital lets them be edited.
     if (!in.direct->storePatientDays)
         in.patient.confinementDays = QStringLiteral("0");
@@ -630,8 +660,7 @@ bool frmDirect::storeDirect(claim_record::SaveMode mode, bool category)
             claim_record::DoctorInput &d = lines[size_t(k - 1)];
             db::Money *fees[] = {&d.actualPF, &d.insurerPF, &d.patientPF};
             for (int col = 3; col <= 5; ++col)
-                if (!amount(doctors.geDoctors, row, col, *fees[col - 3]) ||
-                    *fees[col - 3] < db::Money()) {
+                if (!amount(doctors.geDoctors, row, col, *fees[col - 3])) {
                     stMed->setCurrentIndex(3);
                     doctors.geDoctors->setCol(col);
                     doctors.geDoctors->setRow(row);

@@ -81,6 +81,8 @@ protected:
 
 private:
     void buildOwnControls();
+    // The date and time pickers and the birth date take the focus after every other field.
+    void pickersLast();
     // The member and employer boxes of a load: filled from the member found, else emptied
     // (`all`: the number and the employer number too, and the patient's names and address
     // where the patient is the member).

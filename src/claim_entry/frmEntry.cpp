@@ -14,6 +14,8 @@
 #include "platform/db/Text.h"
 
 #include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimeEdit>
 
@@ -91,6 +93,9 @@ EntryWindow::Layout standardLayout()
     // The grid looks a typed code up as the clerk enters it; the save stores the codes as
     // they stand and refuses none (a stored claim saves again unchanged).
     l.diagnosisCodeLookup = false;
+    // "Self" copies the patient's names and address only.
+    l.selfTakesBirthDate = false;
+    l.payFramesOnPages = true;
     return l;
 }
 
@@ -107,6 +112,42 @@ void frmEntry::setUpOwnControls()
     // The place names follow their zip codes; the clerk does not type them.
     patientFrame.txtPatInfo[6]->setEnabled(false);
     member.txtMember[4]->setEnabled(false);
+    patientFrame.txtDays->installEventFilter(this);
+}
+
+bool frmEntry::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter in the days box moves two fields on: the box's own Tab and the window's.
+    if (watched == patientFrame.txtDays && event->type() == QEvent::KeyPress &&
+        (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return ||
+         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Enter) &&
+        !(static_cast<QKeyEvent *>(event)->modifiers() &
+          (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))) {
+        focusNextChild();
+        focusNextChild();
+        return true;
+    }
+    return EntryWindow::eventFilter(watched, event);
+}
+
+void frmEntry::fillOwnInput(claim_record::ClaimInput &in) const
+{
+    fillCaseRateInput(in, true);
+    // The days are the save's only rule: a claim without a name and a negative amount are
+    // stored as they stand, and so is the admitting diagnosis.
+    in.patient.nameRequired = false;
+    in.negativeCharges = true;
+    in.patient.admittingDiagnosisAsTyped = true;
+}
+
+bool frmEntry::prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode)
+{
+    // The days are checked before the save says it is saving.
+    if (mode == claim_record::SaveMode::Save && lblStatus &&
+        !in.patient.confinementDays.trimmed().isEmpty())
+        lblStatus->setText(QStringLiteral("Saving Entries..."));
+    addPrintLogAndQuality(in, mode);
+    return true;
 }
 
 void frmEntry::enableDatePickers(bool outPatient)

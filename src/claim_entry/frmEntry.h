@@ -32,13 +32,10 @@ protected:
     void doctorsListRequest(int row, int col) override { doctors.geDoctors_ListRequest(row, col); }
     void doctorsKeyPress(int key) override { doctors.geDoctors_KeyPress(*this, key); }
     void doctorsEdited(int row, int col) override { doctors.geDoctors_AfterEdit(row, col); }
-    void fillOwnInput(claim_record::ClaimInput &in) const override { fillCaseRateInput(in, true); }
-    bool prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode) override
-    {
-        addPrintLogAndQuality(in, mode);
-        return true;
-    }
+    void fillOwnInput(claim_record::ClaimInput &in) const override;
+    bool prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode) override;
     void printClaim() override { printFromFrame(); }
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The benefit packages, and the one of a package ID chosen.

@@ -7,10 +7,15 @@
 #include "claim_entry/frmDirect.h"
 
 #include "app/WindowDispatch.h"
+#include "app/lookups/GeneralLookups.h"
 #include "claim_entry/record/ClaimRecordDb.h"
+#include "components/claims/clsBenevant.h"
+#include "components/patient/clsPatient.h"
 #include "platform/db/AdmissionNumber.h"
+#include "platform/db/DateText.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -529,12 +534,6 @@ TEST_F(DirectEntryTest, a_store_that_cannot_go_through_writes_nothing_and_keeps_
     frmDirect w;
     w.setIDNum(QStringLiteral("NEW"));
     w.show();
-    // Nothing typed: a claim with no patient draws no number and the window stays.
-    script.expect(QStringLiteral("The claim has no patient's name and cannot be saved."),
-                  ui::Answer::Ok);
-    uitest::click(&w, QStringLiteral("cmdSave"));
-    EXPECT_TRUE(w.isVisible());
-    EXPECT_FALSE(w.EntrySaved);
     w.patientFrame.txtPatInfo[2]->setText(QStringLiteral("NEVER STORED"));
     // An amount that is no amount is refused, naming its cell.
     w.charges.geCharges->setTextMatrix(2, 3, QStringLiteral("12abc"));
@@ -558,6 +557,200 @@ TEST_F(DirectEntryTest, a_store_that_cannot_go_through_writes_nothing_and_keeps_
               claims);
     script.expect(QStringLiteral("Are you sure to exit?"), ui::Answer::Yes);
     EXPECT_TRUE(w.close());
+}
+
+TEST_F(DirectEntryTest, nothing_is_checked_before_a_direct_claim_is_stored)
+{
+    app::Settings().IsAllowEditPatientDays = false;
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(QStringLiteral("NEW"));
+    w.show();
+    // No name, a negative charge and fee, an admitting diagnosis with its blanks: stored so.
+    w.charges.geCharges->setTextMatrix(2, 1, QStringLiteral("-5"));
+    w.doctors.geDoctors->setTextMatrix(1, 1, doctorIds(1).value(0));
+    w.doctors.geDoctors->setTextMatrix(1, 3, QStringLiteral("-10"));
+    w.diagnosis.txtAdmDx->setText(QStringLiteral("  FEVER  "));
+    uitest::click(&w, QStringLiteral("cmdSave"));
+    ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
+    const QString id = w.IDNum();
+    ASSERT_TRUE(id.endsWith(QLatin1Char('D'))) << id.toStdString();
+    EXPECT_EQ(
+        conn()
+            .query(QStringLiteral("SELECT LastName FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                   {id})
+            .text(QStringLiteral("LastName"))
+            .trimmed(),
+        QString());
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral(
+                             "SELECT ActualDrugs FROM Benevant.tbMedClaimCharges WHERE IDNum = ?"),
+                         {id})
+                  .money(QStringLiteral("ActualDrugs")),
+              *db::Money::parse(QStringLiteral("-5")));
+    clsBenevant b;
+    ASSERT_TRUE(b.LoadClaim(conn(), id));
+    EXPECT_EQ(b.Diagnosis.AdmittingDiagnosis, QStringLiteral("  FEVER  "));
+    ASSERT_GE(b.Doctors.Physicians.Count(), 1);
+    EXPECT_EQ(b.Doctors.Physicians.Item(1).ActualPF, *db::Money::parse(QStringLiteral("-10")));
+}
+
+TEST_F(DirectEntryTest, choosing_self_copies_names_and_address_but_no_birth_date)
+{
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(QStringLiteral("NEW"));
+    w.show();
+    // A patient whose record holds a birth date.
+    const QString hospNum = first(QStringLiteral(
+        "SELECT MIN(HospNum) AS v FROM Patient_Data.tbMaster WHERE BirthDate IS NOT NULL"));
+    ASSERT_FALSE(app::lookups::GetBirthDate(conn(), hospNum).isEmpty());
+    w.patientFrame.txtPatInfo[1]->setText(hospNum);
+    w.patientFrame.txtPatInfo[2]->setText(QStringLiteral("SANTOS"));
+    w.member.dtpBday->setDate(db::date::sentinel1900());
+    uitest::click(w.patientFrame.optRel[0]);
+    EXPECT_EQ(w.member.txtMember[0]->text(), QStringLiteral("SANTOS"));
+    EXPECT_EQ(w.member.dtpBday->date(), db::date::sentinel1900());
+}
+
+TEST_F(DirectEntryTest, the_pickers_take_the_focus_after_every_other_field)
+{
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(QStringLiteral("NEW"));
+    w.show();
+    // Every page built, as the clerk who has shown them all.
+    for (int page = 3; page >= 0; --page)
+        w.stMed->setCurrentIndex(page);
+    const auto &p = w.patientFrame;
+    const QList<QWidget *> patient = {p.txtPatInfo[0], p.txtPatInfo[1], p.txtPatInfo[2],
+                                      p.txtPatInfo[8], p.txtPatInfo[9], p.txtPatInfo[3],
+                                      p.txtPatInfo[4], p.txtPatInfo[5]};
+    const QList<QWidget *> pickers = {p.dtpAdm, p.dtpDcr, p.dpAdmTime, p.dpDcrTime,
+                                      w.member.dtpBday};
+    QList<QWidget *> chain;
+    for (QWidget *c = w.nextInFocusChain(); c != &w; c = c->nextInFocusChain())
+        // A date box's own line edit is part of its box.
+        if ((c->focusPolicy() & Qt::TabFocus) && !c->isHidden() &&
+            !qobject_cast<QAbstractSpinBox *>(c->parentWidget()))
+            chain << c;
+    int at = -1;
+    for (QWidget *c : patient) {
+        const int i = int(chain.indexOf(c));
+        EXPECT_GT(i, at) << c->objectName().toStdString();
+        at = i;
+    }
+    for (QWidget *c : pickers) {
+        const int i = int(chain.indexOf(c));
+        EXPECT_GT(i, at) << c->objectName().toStdString();
+        at = i;
+    }
+    EXPECT_GT(at, chain.indexOf(w.diagnosis.txtAdmDx.peek()));
+    EXPECT_GT(at, chain.indexOf(w.member.txtMember[6]));
+    EXPECT_GT(at, chain.indexOf(w.cmdSave));
+    // The pickers are the last that take the focus, dtpBday last of all.
+    EXPECT_EQ(chain.indexOf(w.member.dtpBday), chain.size() - 1)
+        << chain.last()->objectName().toStdString();
+}
+
+TEST_F(DirectEntryTest, its_frames_carry_their_names)
+{
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(QStringLiteral("NEW"));
+    w.show();
+    for (int page = 3; page >= 0; --page)
+        w.stMed->setCurrentIndex(page);
+    for (const char *name :
+         {"fraPatInfo", "fraPatSex", "fraCondition", "fraTBDots", "fraMember", "fraEmployer",
+          "fraTrans", "fraDx", "fraCharges", "fraDoctors", "fraPrint", "fraWaiver"})
+        EXPECT_NE(w.findChild<QGroupBox *>(QLatin1String(name)), nullptr) << name;
+}
+
+TEST_F(DirectEntryTest, a_number_the_admissions_lack_is_looked_for_among_the_visits)
+{
+    // A visit whose number has no "B": the records are asked in turn, not by its shape.
+    const QString visit = outPatient();
+    const db::ResultSet row = conn().query(
+        QStringLiteral("SELECT * FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {visit});
+    ASSERT_FALSE(row.isEmpty());
+    const QString id = QStringLiteral("777001");
+    QStringList marks;
+    QVariantList values;
+    for (int i = 0; i < row.columnCount(); ++i) {
+        marks << QStringLiteral("?");
+        values << (row.columns().at(i).compare(QLatin1String("IDNum"), Qt::CaseInsensitive) == 0
+                       ? QVariant(id)
+                       : row.value(i));
+    }
+    conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (%1) VALUES (%2)")
+                       .arg(row.columns().join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                   db::Params(values));
+    clsPatient &p = *app::State().patient;
+    p.Admission().OpenAdmission(id);
+    ASSERT_FALSE(p.Admission().Found);
+    ASSERT_TRUE(p.OutPatient().OpenOutPatient(id));
+    const QString lastName = p.OutPatient().Patient.LastName;
+    ASSERT_FALSE(lastName.isEmpty());
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(id);
+    w.show();
+    EXPECT_FALSE(w.StoredClaimFound);
+    EXPECT_EQ(w.patientFrame.txtPatInfo[0]->text(), id);
+    EXPECT_EQ(w.patientFrame.txtPatInfo[2]->text(), lastName);
+}
+
+TEST_F(DirectEntryTest, for_zveo_the_pay_frames_show_on_the_patient_column_and_the_member_page)
+{
+    for (const bool zveo : {true, false}) {
+        SCOPED_TRACE(zveo);
+        app::Settings().ClientName = zveo ? QStringLiteral("ZVEO") : QStringLiteral("YBAV");
+        uitest::PromptScript script;
+        frmDirect w;
+        w.setIDNum(QStringLiteral("NEW"));
+        w.show();
+        // Shown as the window opens, with no print frame open.
+        EXPECT_FALSE(w.fraPrint->isVisible());
+        EXPECT_EQ(w.ZVEO[0]->isVisible(), zveo);
+        EXPECT_EQ(w.ZVEO[1]->isVisible(), zveo);
+        EXPECT_FALSE(w.fraPrint->isAncestorOf(w.ZVEO[0]));
+        EXPECT_TRUE(w.stMed->widget(0)->isAncestorOf(w.ZVEO[1]));
+    }
+}
+
+TEST_F(DirectEntryTest, the_admitting_member_type_is_read_into_a_frame_never_shown)
+{
+    const QString id = saveNewClaim(QStringLiteral("ADMITTING"));
+    const QString code = conn()
+                             .query(QStringLiteral("SELECT MIN(VLDACode) AS v FROM "
+                                                   "Benevant.tbAdmVLDATable"))
+                             .text(QStringLiteral("v"));
+    ASSERT_FALSE(code.isEmpty());
+    conn().call(QStringLiteral("Benevant..Medic_UpdateAdmBenevantType"), {id, code});
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(id);
+    w.show();
+    for (int page = 3; page >= 0; --page)
+        w.stMed->setCurrentIndex(page);
+    auto *frame = w.findChild<QGroupBox *>(QStringLiteral("Frame1"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(w.member.txtMedCode->text().trimmed(), code);
+}
+
+TEST_F(DirectEntryTest, the_employer_number_takes_capitals_and_the_place_boxes_take_no_typing)
+{
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(QStringLiteral("NEW"));
+    w.show();
+    uitest::type(&w, QStringLiteral("txtEmplrNumber"), QStringLiteral("ab-12c"));
+    EXPECT_EQ(w.member.txtEmplrNumber->text(), QStringLiteral("AB-12C"));
+    EXPECT_FALSE(w.patientFrame.txtPatInfo[6]->isEnabled());
+    EXPECT_FALSE(w.member.txtMember[4]->isEnabled());
+    EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("UpDownAge"))) << "the age is typed";
 }
 
 TEST(DirectDates, join_with_the_year_on_the_last_only_in_list_order)

@@ -4,14 +4,19 @@
 #include "claim_entry/EntryWindowTest.h"
 #include "claim_entry/WindowStandIn.h"
 #include "claim_entry/frmEntry.h"
+#include "components/claims/clsBenevant.h"
 
 #include "app/WindowDispatch.h"
+#include "app/lookups/GeneralLookups.h"
 #include "components/membercheck/clsMemberCheck.h"
+#include "platform/db/DateText.h"
 #include "platform/db/Text.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -401,7 +406,7 @@ TEST_F(StandardGridsTest, patient_shares_follow_the_settings_ptb_and_cash_meds_a
     }
 }
 
-TEST_F(StandardGridsTest, a_claim_above_the_actual_charge_gives_a_negative_share_save_refuses)
+TEST_F(StandardGridsTest, a_claim_above_the_actual_charge_gives_a_negative_share_save_stores)
 {
     const QString id = inPatient();
     storeClaim(id);
@@ -415,18 +420,15 @@ TEST_F(StandardGridsTest, a_claim_above_the_actual_charge_gives_a_negative_share
     uitest::typeInCell(w.charges.geCharges, 3, 2, QStringLiteral("400"));
     EXPECT_EQ(w.charges.geCharges->TextMatrix(3, 3), QStringLiteral("-50.00"));
     w.patientFrame.txtDays->setText(QStringLiteral("3"));
-    script.expect(QStringLiteral("c. Xray/Lab/Others"), ui::Answer::Ok).containing();
+    // The days are the save's only rule: the share is stored as the grid shows it.
     uitest::click(&w, QStringLiteral("cmdSave"));
-    EXPECT_EQ(script.pending(), 0);
-    EXPECT_NE(w.result(), QDialog::Accepted);
-    EXPECT_EQ(
-        conn()
-            .query(QStringLiteral("SELECT ActualXrayLabOthers FROM Benevant.tbMedClaimCharges "
-                                  "WHERE IDNum = ?"),
-                   {id})
-            .money(QStringLiteral("ActualXrayLabOthers"))
-            .toPlainText(),
-        QStringLiteral("1200"));
+    EXPECT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
+    const db::ResultSet r =
+        conn().query(QStringLiteral("SELECT ActualXrayLabOthers, PatientXrayLabOthers "
+                                    "FROM Benevant.tbMedClaimCharges WHERE IDNum = ?"),
+                     {id});
+    EXPECT_EQ(r.money(QStringLiteral("ActualXrayLabOthers")).toPlainText(), QStringLiteral("350"));
+    EXPECT_EQ(r.money(QStringLiteral("PatientXrayLabOthers")).toPlainText(), QStringLiteral("-50"));
 }
 
 TEST_F(StandardGridsTest, the_actual_fee_proposes_the_insurers_share_by_case_type_and_days)
@@ -868,6 +870,134 @@ TEST_F(StandardDaysTest, the_days_box_takes_digits_and_one_full_stop_and_saving_
     uitest::click(&w, QStringLiteral("cmdSave"));
     EXPECT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
     EXPECT_TRUE(w.EntrySaved);
+}
+
+TEST_F(StandardDaysTest, enter_in_the_days_box_moves_two_fields_on)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmEntry w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.patientFrame.txtDays->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), w.patientFrame.txtDays);
+    // Two places on: where two Tabs take the focus.
+    uitest::key(QApplication::focusWidget(), Qt::Key_Tab);
+    const QWidget *one = QApplication::focusWidget();
+    uitest::key(QApplication::focusWidget(), Qt::Key_Tab);
+    const QWidget *two = QApplication::focusWidget();
+    ASSERT_NE(one, two);
+    w.patientFrame.txtDays->setFocus();
+    uitest::key(w.patientFrame.txtDays, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), two);
+}
+
+// The status line as each message of the save is shown.
+class StandardStatusAtPrompt : public uitest::PromptScript
+{
+public:
+    QLabel *status = nullptr;
+    QStringList seen;
+    ui::Answer message(const ui::PromptRequest &request) override
+    {
+        if (status)
+            seen << status->text();
+        return PromptScript::message(request);
+    }
+};
+
+TEST_F(StandardDaysTest, save_says_it_is_saving_once_the_days_are_given)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    app::State().CurrentIDNum = id;
+    StandardStatusAtPrompt script;
+    frmEntry w;
+    w.show();
+    script.status = w.lblStatus;
+    // Without days the save stops before it stores anything, so before it says it saves.
+    w.patientFrame.txtDays->clear();
+    script.expect(QStringLiteral("Unable to save. Please check (Confinement Days)!"),
+                  ui::Answer::Ok);
+    uitest::click(&w, QStringLiteral("cmdSave"));
+    // A date that is no date is refused while the claim is being stored.
+    w.patientFrame.txtDays->setText(QStringLiteral("3"));
+    w.doctors.geDoctors->setTextMatrix(1, 7, QStringLiteral("02/30/2024"));
+    script.expect(QStringLiteral("02/30/2024"), ui::Answer::Ok).containing();
+    uitest::click(&w, QStringLiteral("cmdSave"));
+    EXPECT_EQ(script.seen, (QStringList{QString(), QStringLiteral("Saving Entries...")}));
+    EXPECT_EQ(w.lblStatus->text(), QString()) << "a store that stopped is no longer saving";
+}
+
+TEST_F(StandardEntryTest, save_asks_for_no_name_and_keeps_the_admitting_diagnosis_as_typed)
+{
+    // A number the records do not know opens as a new claim; its save asks only the days.
+    const QString id = QStringLiteral("9999901");
+    entryrows::forget(conn(), id, {"tbMedPatient", "tbMedActual"});
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmEntry w;
+    w.show();
+    ASSERT_FALSE(w.StoredClaimFound);
+    w.patientFrame.txtPatInfo[0]->setText(id);
+    w.patientFrame.txtDays->setText(QStringLiteral("2"));
+    w.diagnosis.txtAdmDx->setText(QStringLiteral("  FEVER  "));
+    // "Self" copies names and address, not the birth date the patient's record holds.
+    const QString hospNum = first(QStringLiteral(
+        "SELECT MIN(HospNum) AS v FROM Patient_Data.tbMaster WHERE BirthDate IS NOT NULL"));
+    ASSERT_FALSE(app::lookups::GetBirthDate(conn(), hospNum).isEmpty());
+    w.patientFrame.txtPatInfo[1]->setText(hospNum);
+    w.member.dtpBday->setDate(db::date::sentinel1900());
+    uitest::click(w.patientFrame.optRel[0]);
+    EXPECT_EQ(w.member.dtpBday->date(), db::date::sentinel1900());
+    uitest::click(&w, QStringLiteral("cmdSave"));
+    ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
+    clsBenevant b;
+    ASSERT_TRUE(b.LoadClaim(conn(), id));
+    EXPECT_EQ(b.LastName.trimmed(), QString());
+    EXPECT_EQ(b.Diagnosis.AdmittingDiagnosis, QStringLiteral("  FEVER  "));
+}
+
+TEST_F(StandardEntryTest, for_zveo_the_pay_frames_show_beside_the_patient_and_on_the_member_page)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    app::Settings().ActivatePhase1_2 = true;
+    for (const bool zveo : {true, false}) {
+        SCOPED_TRACE(zveo);
+        app::Settings().ClientName = zveo ? QStringLiteral("ZVEO") : QStringLiteral("YBAV");
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        frmEntry w;
+        w.show();
+        EXPECT_FALSE(w.fraPrint->isVisible());
+        EXPECT_EQ(w.ZVEO[0]->isVisible(), zveo);
+        EXPECT_EQ(w.ZVEO[1]->isVisible(), zveo);
+        EXPECT_FALSE(w.fraPrint->isAncestorOf(w.ZVEO[0]));
+        EXPECT_TRUE(w.stMed->widget(0)->isAncestorOf(w.ZVEO[1]));
+        // The tracking-number mode hides "&Print Form 2" and says nothing more.
+        EXPECT_TRUE(w.cmdChkMDR->isVisible());
+        EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblPrintNote")), nullptr);
+    }
+}
+
+TEST_F(StandardEntryTest, its_frames_carry_their_names)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmEntry w;
+    w.show();
+    for (int page = 3; page >= 0; --page)
+        w.stMed->setCurrentIndex(page);
+    for (const char *name :
+         {"fraPatInfo", "fraPatSex", "fraRelationship", "fraCondition", "fraCase", "fraPTB",
+          "Frame3", "fraMember", "fraEmployer", "fraTrans", "Frame1", "fraDx", "fraCharges",
+          "fraDoctors", "fraPrint", "Frame4", "fraWait"})
+        EXPECT_NE(w.findChild<QGroupBox *>(QLatin1String(name)), nullptr) << name;
 }
 
 TEST_F(StandardEntryTest, save_stores_the_typed_codes_as_they_stand_and_refuses_none)

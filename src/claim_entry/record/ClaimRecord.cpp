@@ -213,7 +213,8 @@ void ClaimRecord::applyToClaim(const ClaimInput &in, const Checked &checked)
     b.Street = p.street;
     b.Barangay = p.barangay;
     b.ZipCode = p.zipCode;
-    b.Diagnosis.AdmittingDiagnosis = p.admittingDiagnosis.trimmed();
+    b.Diagnosis.AdmittingDiagnosis =
+        p.admittingDiagnosisAsTyped ? p.admittingDiagnosis : p.admittingDiagnosis.trimmed();
     const MemberInput &m = in.member;
     b.Member.MemberType = QString::number(m.memberType);
     b.Member.LastName = m.lastName;

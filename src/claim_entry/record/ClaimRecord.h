@@ -53,6 +53,7 @@ struct PatientInput
     QDate admittedOn, dischargedOn;
     QTime admittedAt, dischargedAt;
     QString admittingDiagnosis;
+    bool admittingDiagnosisAsTyped = false; // else stored trimmed
     // As typed: the number it begins with is stored; Save refuses an empty box.
     QString confinementDays;
     bool daysRequired = true; // false: a window that keeps no days saves without them
