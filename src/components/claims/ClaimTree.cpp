@@ -74,6 +74,8 @@ const QString kDiagnosisRowEmpty =
 constexpr int kMostDiagnosisLines = 999;
 // Likewise for a doctor line of a role.
 constexpr int kMostDoctorLines = 99;
+// The entry windows' own diagnosis writes reach the lines up to this one, beside the grid's.
+constexpr int kWindowDiagnosisLines = 20;
 
 int leadingInt(const QString &text)
 {
@@ -777,6 +779,7 @@ void ClaimObject::saveDiagnosisLines(db::Connection &c) const
     // that has been emptied goes. The table has no key to upsert on: the lines that are
     // there are updated in one statement, the missing ones inserted in another.
     const int count = Diagnosis.FinalDiagnoses.Count();
+    keepUnshownDiagnosisLines(c, std::max(count, kWindowDiagnosisLines));
     if (count == 0)
         return;
     QStringList tuples;
@@ -832,4 +835,42 @@ void ClaimObject::saveDiagnosisLines(db::Connection &c) const
                   "AND d.DiagID = v.column1)")
                   .arg(values),
               insert, QStringLiteral("clsBenevant.Save diagnoses"));
+}
+
+void ClaimObject::keepUnshownDiagnosisLines(db::Connection &c, int reach) const
+{
+    // A claim opened before its own fields were stored shows none of its stored lines, and
+    // the window writes its lines by their numbers: when a line typed there would land on
+    // one of them, the stored lines this object never showed move past every line the
+    // window writes, with all they hold, in one statement.
+    bool typedOver = false;
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT DiagID FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND ") +
+                    kDiagnosisWritten + QStringLiteral(" ORDER BY DiagID"),
+                {IDNum}, QStringLiteral("clsBenevant.Save diagnoses"));
+    QList<int> unshown;
+    int highest = reach;
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const int id = rs.at(i, 0).toInt();
+        highest = std::max(highest, id);
+        if (id < 1 || id > reach || m_shownDiagnosisLines.contains(id))
+            continue;
+        unshown << id;
+        typedOver = typedOver || (id <= Diagnosis.FinalDiagnoses.Count() &&
+                                  !isBlankDiagnosisLine(Diagnosis.FinalDiagnoses.Item(id)));
+    }
+    if (!typedOver)
+        return;
+    QStringList tuples;
+    db::Params p;
+    for (const int id : unshown) {
+        tuples << QStringLiteral("(CAST(? AS INTEGER), CAST(? AS INTEGER))");
+        p.add(id);
+        p.add(++highest);
+    }
+    p.add(IDNum);
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedDiagnosis AS d SET DiagID = v.column2 FROM "
+                             "(VALUES %1) AS v WHERE d.IDNum = ? AND d.DiagID = v.column1")
+                  .arg(tuples.join(QStringLiteral(", "))),
+              p, QStringLiteral("clsBenevant.Save diagnoses"));
 }

@@ -379,6 +379,8 @@ public:
 private:
     // The final-diagnosis lines, in two statements whatever their number.
     void saveDiagnosisLines(db::Connection &c) const;
+    // Moves the stored lines up to `reach` that this object never showed past every line.
+    void keepUnshownDiagnosisLines(db::Connection &c, int reach) const;
     // Writes the doctor lines; returns the rows stored.
     QVector<QVariantList> saveDoctorLines(db::Connection &c) const;
 
