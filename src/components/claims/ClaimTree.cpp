@@ -522,6 +522,7 @@ bool ClaimObject::LoadClaim(db::Connection &c, const QString &idNumber)
                 lines.Add(lines.Count() + 1, QString(), QString());
         lines.append(std::move(l));
     }
+    m_diagnosisLinesRead = true;
     Amounts.HospitalCharges.Load(c, idNum);
 
     // The doctor lines of every role in one read: physicians 1 and 2, surgeons and
@@ -711,6 +712,7 @@ void ClaimObject::SaveClaim(db::Connection &c)
 
     const QVector<QVariantList> doctorRows = saveDoctorLines(c);
     tx.commit();
+    m_diagnosisLinesRead = true;
     m_shownDiagnosisLines.clear();
     for (int i = 1; i <= Diagnosis.FinalDiagnoses.Count(); ++i)
         if (!isBlankDiagnosisLine(Diagnosis.FinalDiagnoses.Item(i)))
@@ -843,6 +845,8 @@ void ClaimObject::keepUnshownDiagnosisLines(db::Connection &c, int reach) const
     // the window writes its lines by their numbers: when a line typed there would land on
     // one of them, the stored lines this object never showed move past every line the
     // window writes, with all they hold, in one statement.
+    if (m_diagnosisLinesRead)
+        return; // every stored line within reach was shown
     bool typedOver = false;
     const db::ResultSet rs =
         c.query(QStringLiteral("SELECT DiagID FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND ") +

@@ -396,6 +396,8 @@ private:
     // them that has been emptied, never one the window did not show. Doctor lines as
     // "S:2" (type and line).
     QSet<int> m_shownDiagnosisLines;
+    // True once this object read every stored diagnosis line (or wrote its own).
+    bool m_diagnosisLinesRead = false;
     QSet<QString> m_shownDoctorLines;
 };
 
