@@ -1,8 +1,10 @@
-// A claim whose header was written without the claim's own fields opens with an empty
-// final-diagnosis grid beside its stored lines: what the clerk types there is stored, and
-// every stored line stays with all it holds.
+// A claim whose header was written without the claim's own fields opens with empty
+// final-diagnosis and doctor grids beside its stored lines: what the clerk types there is
+// stored, and every stored line stays with all it holds.
 #include "claim_entry/EntryWindowTest.h"
 #include "claim_entry/frmEntry.h"
+
+#include "platform/db/Money.h"
 
 #include <functional>
 #include <memory>
@@ -71,6 +73,54 @@ TEST_F(UnshownDiagnosisTest, a_line_typed_over_an_unshown_stored_line_keeps_the_
         EXPECT_EQ(after.filter(QStringLiteral("TYPHOID FEVER|A01.0")).size(), win.typed ? 1 : 0)
             << after.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+TEST_F(UnshownDiagnosisTest, a_doctor_typed_over_an_unshown_stored_doctor_keeps_the_stored_one)
+{
+    const StoredClaim s = storeClaim(dischargedInPatient());
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET isClaimStored = NULL WHERE IDNum = ?"),
+        {s.id});
+    const auto doctors = [&] {
+        QStringList out;
+        db::ResultSet rs = conn().query(
+            QStringLiteral("SELECT DocType, DocCode, ServicePerformed, ActualPF, BenevantPF FROM "
+                           "Benevant.tbMedDoctors WHERE IDNum = ? AND GridRow IS NULL AND "
+                           "TRIM(COALESCE(DocCode, '')) <> '' ORDER BY DocType, LineNo"),
+            {s.id});
+        for (int i = 0; i < rs.rowCount(); ++i) {
+            QStringList cells;
+            for (int c = 0; c < 3; ++c)
+                cells << rs.at(i, c).toString();
+            for (int c = 3; c < 5; ++c)
+                cells << db::Money::fromVariant(rs.at(i, c)).toDecimalText();
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    };
+    const QStringList stored = doctors();
+    ASSERT_EQ(stored.size(), 3);
+    const QString typed = doctorIds(4).value(3);
+    ASSERT_FALSE(typed.isEmpty());
+    app::State().CurrentIDNum = s.id;
+    {
+        uitest::PromptScript script;
+        frmEntryACR w;
+        w.show();
+        ASSERT_FALSE(w.StoredClaimFound);
+        entrytest::showEveryPage(w);
+        // Physician 1, which the opening may have filled from the admission's records.
+        w.doctors.geDoctors->setTextMatrix(1, 1, typed);
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted);
+    }
+    const QStringList after = doctors();
+    EXPECT_EQ(after.size(), 4) << after.join(QLatin1Char('\n')).toStdString();
+    for (const QString &line : stored)
+        EXPECT_TRUE(after.contains(line)) << line.toStdString();
+    EXPECT_EQ(after.filter(QStringLiteral("P|%1|").arg(typed)).size(), 1)
+        << after.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -383,6 +383,9 @@ private:
     void keepUnshownDiagnosisLines(db::Connection &c, int reach) const;
     // Writes the doctor lines; returns the rows stored.
     QVector<QVariantList> saveDoctorLines(db::Connection &c) const;
+    // Moves a role's stored doctors this object never showed past the role's lines when a
+    // typed doctor would land on one of them.
+    void keepUnshownDoctorLines(db::Connection &c, const QVector<QVariantList> &doctorRows) const;
 
     // The header row the counter was read from or written to, and the counter; none when
     // there was no header row.
@@ -396,8 +399,8 @@ private:
     // them that has been emptied, never one the window did not show. Doctor lines as
     // "S:2" (type and line).
     QSet<int> m_shownDiagnosisLines;
-    // True once this object read every stored diagnosis line (or wrote its own).
-    bool m_diagnosisLinesRead = false;
+    // True once this object read every stored diagnosis and doctor line (or wrote its own).
+    bool m_storedLinesRead = false;
     QSet<QString> m_shownDoctorLines;
 };
 
