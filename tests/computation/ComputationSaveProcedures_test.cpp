@@ -4,6 +4,7 @@
 #include "app/lookups/ClaimLookups.h"
 #include "app/lookups/GeneralLookups.h"
 #include "components/claims/ClaimTree.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 
 #include "support/TestDb.h"
@@ -171,4 +172,53 @@ TEST_F(SaveProcedures, a_package_admission_takes_its_saved_shares_into_billing)
     EXPECT_EQ(rs.money(QStringLiteral("HospitalShare")), m("4000.25"));
     EXPECT_EQ(rs.money(QStringLiteral("ProfessionalFee")), m("1500.50"));
     EXPECT_EQ(rs.text(QStringLiteral("UserID")), QStringLiteral("CLERK"));
+}
+
+// Shares each at the columns' largest amount add up to sums no amount column holds: the
+// procedure names the sum and writes nothing, the earlier row kept.
+TEST_F(SaveProcedures, a_package_share_sum_past_the_amount_range_is_named_and_nothing_is_written)
+{
+    const QString proc = QStringLiteral("Billing..sp_TOLV_LoadSOA_PackageVLDA");
+    const QString row = QStringLiteral(
+        "SELECT HospitalShare, ProfessionalFee FROM Billing.tbBillVLDAComputation WHERE IDNum = ?");
+    const QString id = QStringLiteral("100");
+    const struct
+    {
+        const char *actual, *doctors, *sum;
+    } cases[] = {
+        {"999999999999.99, 999999999999.99, 0, 0", "1",
+         "The insurer's share of the hospital "
+         "charges comes to 1,999,999,999,999.98"},
+        {"1, 1, 1, 1", "999999999999.99",
+         "The insurer's share of the doctors' fees comes to 1,000,000,000,000.99"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sum);
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActual"));
+        conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedActualDoctor"));
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActual (IDNum, UserID) VALUES "
+                                      "('100', 'CLERK')"));
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedActualDoctor (IDNum, SortOrder, "
+                                      "DoctorID, BenevantPF) VALUES ('100', 1, 'D1', 1)"));
+        conn().call(proc, {id});
+        conn().execute(QStringLiteral("UPDATE Benevant.tbMedActual SET (MedRoomBoard, MedDrug, "
+                                      "MedOthers, MedOR) = (%1) WHERE IDNum = '100'")
+                           .arg(QLatin1String(c.actual)));
+        conn().execute(
+            QStringLiteral("INSERT INTO Benevant.tbMedActualDoctor (IDNum, SortOrder, DoctorID, "
+                           "BenevantPF) VALUES ('100', 2, 'D2', %1)")
+                .arg(QLatin1String(c.doctors)));
+        try {
+            conn().call(proc, {id});
+            ADD_FAILURE() << "the sum was written";
+        } catch (const db::DbError &e) {
+            EXPECT_TRUE(e.message().contains(QString::fromLatin1(c.sum)))
+                << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("Nothing was saved.")));
+        }
+        const db::ResultSet after = conn().query(row, {id});
+        ASSERT_EQ(after.rowCount(), 1);
+        EXPECT_EQ(after.money(QStringLiteral("HospitalShare")), Money());
+        EXPECT_EQ(after.money(QStringLiteral("ProfessionalFee")), m("1"));
+    }
 }

@@ -55,10 +55,9 @@ TEST_F(FirstGenTest, every_computation_window_whose_opening_fails_stays_closed)
     {
         const char *window;
         bool outPatient;
-    } cases[] = {{"frmMedComputationACR", false},
-                 {"frmMedComputationOPACR", true},
-                 {"frmMedComputation", false},
-                 {"frmMedComputationOP", true}};
+    } cases[] = {{"frmMedComputationACR", false}, {"frmMedComputationOPACR", true},
+                 {"frmMedComputation", false},    {"frmMedComputationOP", true},
+                 {"frmMedComputationNew", false}, {"frmMedComputationOPNew", true}};
     testdb::refuseInserts(conn(), QStringLiteral("Benevant"), QStringLiteral("tbMedTempActual"),
                           QStringLiteral("the disk is full"));
     int skip = 0;

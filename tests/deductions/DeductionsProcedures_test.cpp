@@ -1,6 +1,8 @@
 #include "SlashingTest.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
 
 class DeductionsProceduresTest : public SlashingTest
 {
@@ -129,4 +131,47 @@ TEST_F(DeductionsProceduresTest, ManyItemsInOneCallAreStoredOnce)
         95 * 94 / 2 + 95 * 0.25);
     EXPECT_THROW(conn().call(QStringLiteral("Benevant..Medic_InsertCompensableNew"), {id}),
                  db::DbError);
+}
+
+// Two drug lines at the columns' largest allowed amount give an insurer's share no amount
+// column holds: the rebuild names the sum and writes nothing, the earlier rows kept.
+TEST_F(DeductionsProceduresTest, AShareSumPastTheAmountRangeIsNamedAndNothingIsWritten)
+{
+    QVariantList args;
+    for (int i = 0; i < 2; ++i)
+        args << QStringLiteral("BIG%1").arg(i) << QStringLiteral("ITEM %1").arg(i) << 1
+             << QStringLiteral("999999999999.99") << QStringLiteral("PH") << QStringLiteral("2")
+             << id << me << QString() << QStringLiteral("PH") << QStringLiteral("O")
+             << QStringLiteral("1") << QStringLiteral("R%1").arg(i);
+    conn().call(QStringLiteral("Benevant..Medic_InsertCompensableNew"), args);
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedTempActual (IDNum, UserID, Category, "
+                                  "Amount) VALUES (?, ?, '2', 999)"),
+                   {id, me});
+    const auto stored = [&] {
+        return value(QStringLiteral(
+                         "SELECT COUNT(*) FROM Benevant.Medic_Compensable WHERE IDNum = ?"),
+                     {id}) +
+               QLatin1Char('/') +
+               value(QStringLiteral("SELECT SUM(Amount) FROM Benevant.tbMedTempActual WHERE "
+                                    "IDNum = ?"),
+                     {id});
+    };
+    const QString before = stored();
+    for (const char *procedure :
+         {"Benevant..Medic_AutoComputeCompensable", "Benevant..Medic_RebuildChargeDump"}) {
+        SCOPED_TRACE(procedure);
+        QVariantList call{id};
+        if (QLatin1String(procedure).endsWith(QLatin1String("Compensable")))
+            call << me;
+        try {
+            conn().call(QString::fromLatin1(procedure), call);
+            ADD_FAILURE() << "the share was written";
+        } catch (const db::DbError &e) {
+            EXPECT_TRUE(e.message().contains(
+                QStringLiteral("The insurer's share of the Drugs charges comes to ")))
+                << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("Nothing was saved.")));
+        }
+        EXPECT_EQ(stored(), before);
+    }
 }

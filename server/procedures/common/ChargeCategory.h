@@ -19,4 +19,12 @@ inline QString chargeCategoryExpression(const QString &revenue)
         .arg(revenue);
 }
 
+// The name a clerk knows a charge category ("1" to "4") by; any other code as it stands.
+inline QString chargeCategoryName(const QString &category)
+{
+    static const char *const kNames[] = {"Room and Board", "Drugs", "Xray/Lab/Others", "OR"};
+    const int k = category.toInt();
+    return k >= 1 && k <= 4 ? QLatin1String(kNames[k - 1]) : category;
+}
+
 } // namespace procedures

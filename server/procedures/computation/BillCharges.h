@@ -34,10 +34,8 @@ inline db::ProcResult autoComputeCharges(db::Connection &conn, const db::ProcArg
         {id}, source);
     // A category's sum the amount columns cannot hold is told by name before anything is
     // written, alike on both databases.
-    static const char *const kNames[] = {"Room and Board", "Drugs", "Xray/Lab/Others", "OR"};
     for (const auto &row : sums.rows()) {
-        const int k = row[0].toString().toInt();
-        const QString name = k >= 1 && k <= 4 ? QLatin1String(kNames[k - 1]) : row[0].toString();
+        const QString name = chargeCategoryName(row[0].toString());
         if (const QString why =
                 db::Money::sumRefusal(QStringLiteral("The sum of the bill's %1 charges").arg(name),
                                       db::Money::fromVariant(row[1]));

@@ -1,4 +1,7 @@
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
 #include "platform/db/Procedures.h"
+#include "procedures/common/ChargeCategory.h"
 #include "procedures/deductions/DeductionsSql.h"
 
 using namespace procedures::deductions;
@@ -16,6 +19,23 @@ db::ProcResult autoComputeCompensable(db::Connection &conn, const QString &id, c
     db::Params p{id};
     if (oneUser)
         p.add(user);
+    // A category's insurer sum the amount column cannot hold is told by name before anything
+    // is written, alike on both databases.
+    db::Params s = p;
+    s.add(id);
+    const db::ResultSet sums = conn.query(
+        QStringLiteral("SELECT l.Position, SUM(l.VLDA) AS Amount FROM (%1) l WHERE l.Position IN "
+                       "(SELECT t.Category FROM Benevant.tbMedTempActual t WHERE t.IDNum = ?) "
+                       "GROUP BY l.Position ORDER BY l.Position")
+            .arg(workLinesSql(oneUser)),
+        s, source);
+    for (const auto &row : sums.rows())
+        if (const QString why =
+                db::Money::sumRefusal(QStringLiteral("The insurer's share of the %1 charges")
+                                          .arg(procedures::chargeCategoryName(row[0].toString())),
+                                      db::Money::fromVariant(row[1]));
+            !why.isEmpty())
+            throw db::DbError(source, why);
     db::ProcResult r;
     r.affected = conn.execute(
         QStringLiteral(

@@ -74,6 +74,8 @@ const QString kDiagnosisRowEmpty =
 constexpr int kMostDiagnosisLines = 999;
 // Likewise for a doctor line of a role.
 constexpr int kMostDoctorLines = 99;
+// The entry windows' own diagnosis writes reach the lines up to this one, beside the grid's.
+constexpr int kWindowDiagnosisLines = 20;
 
 int leadingInt(const QString &text)
 {
@@ -520,6 +522,7 @@ bool ClaimObject::LoadClaim(db::Connection &c, const QString &idNumber)
                 lines.Add(lines.Count() + 1, QString(), QString());
         lines.append(std::move(l));
     }
+    m_storedLinesRead = true;
     Amounts.HospitalCharges.Load(c, idNum);
 
     // The doctor lines of every role in one read: physicians 1 and 2, surgeons and
@@ -709,6 +712,7 @@ void ClaimObject::SaveClaim(db::Connection &c)
 
     const QVector<QVariantList> doctorRows = saveDoctorLines(c);
     tx.commit();
+    m_storedLinesRead = true;
     m_shownDiagnosisLines.clear();
     for (int i = 1; i <= Diagnosis.FinalDiagnoses.Count(); ++i)
         if (!isBlankDiagnosisLine(Diagnosis.FinalDiagnoses.Item(i)))
@@ -760,6 +764,7 @@ QVector<QVariantList> ClaimObject::saveDoctorLines(db::Connection &c) const
         line(QStringLiteral("S"), i, Doctors.Surgeons.Item(i));
     for (int i = 1; i <= Doctors.Anesthesiologists.Count(); ++i)
         line(QStringLiteral("A"), i, Doctors.Anesthesiologists.Item(i));
+    keepUnshownDoctorLines(c, doctorRows);
     // One statement whatever the lines hold.
     c.execute(QStringLiteral("DELETE FROM Benevant.tbMedDoctors WHERE IDNum = ? AND GridRow IS "
                              "NULL AND (%1)")
@@ -777,6 +782,7 @@ void ClaimObject::saveDiagnosisLines(db::Connection &c) const
     // that has been emptied goes. The table has no key to upsert on: the lines that are
     // there are updated in one statement, the missing ones inserted in another.
     const int count = Diagnosis.FinalDiagnoses.Count();
+    keepUnshownDiagnosisLines(c, std::max(count, kWindowDiagnosisLines));
     if (count == 0)
         return;
     QStringList tuples;
@@ -832,4 +838,96 @@ void ClaimObject::saveDiagnosisLines(db::Connection &c) const
                   "AND d.DiagID = v.column1)")
                   .arg(values),
               insert, QStringLiteral("clsBenevant.Save diagnoses"));
+}
+
+void ClaimObject::keepUnshownDiagnosisLines(db::Connection &c, int reach) const
+{
+    // A claim opened before its own fields were stored shows none of its stored lines, and
+    // the window writes its lines by their numbers: when a line typed there would land on
+    // one of them, the stored lines this object never showed move past every line the
+    // window writes, with all they hold, in one statement.
+    if (m_storedLinesRead)
+        return; // every stored line within reach was shown
+    bool typedOver = false;
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT DiagID FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND ") +
+                    kDiagnosisWritten + QStringLiteral(" ORDER BY DiagID"),
+                {IDNum}, QStringLiteral("clsBenevant.Save diagnoses"));
+    QList<int> unshown;
+    int highest = reach;
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const int id = rs.at(i, 0).toInt();
+        highest = std::max(highest, id);
+        if (id < 1 || id > reach || m_shownDiagnosisLines.contains(id))
+            continue;
+        unshown << id;
+        typedOver = typedOver || (id <= Diagnosis.FinalDiagnoses.Count() &&
+                                  !isBlankDiagnosisLine(Diagnosis.FinalDiagnoses.Item(id)));
+    }
+    if (!typedOver)
+        return;
+    QStringList tuples;
+    db::Params p;
+    for (const int id : unshown) {
+        tuples << QStringLiteral("(CAST(? AS INTEGER), CAST(? AS INTEGER))");
+        p.add(id);
+        p.add(++highest);
+    }
+    p.add(IDNum);
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedDiagnosis AS d SET DiagID = v.column2 FROM "
+                             "(VALUES %1) AS v WHERE d.IDNum = ? AND d.DiagID = v.column1")
+                  .arg(tuples.join(QStringLiteral(", "))),
+              p, QStringLiteral("clsBenevant.Save diagnoses"));
+}
+
+void ClaimObject::keepUnshownDoctorLines(db::Connection &c,
+                                         const QVector<QVariantList> &doctorRows) const
+{
+    // As with the diagnoses: a doctor typed on a line that holds a stored doctor this object
+    // never showed moves the role's unshown doctors past the role's lines, all they hold kept.
+    if (m_storedLinesRead || doctorRows.isEmpty())
+        return;
+    QSet<QString> typed;
+    for (const QVariantList &row : doctorRows)
+        typed.insert(row.value(1).toString() + QLatin1Char(':') + row.value(2).toString());
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT DocType, LineNo FROM Benevant.tbMedDoctors WHERE IDNum = ? AND "
+                       "GridRow IS NULL AND DocType IN ('P', 'S', 'A') AND "
+                       "TRIM(COALESCE(DocCode, '')) <> '' ORDER BY DocType, LineNo"),
+        {IDNum}, QStringLiteral("clsBenevant.Save doctors"));
+    QHash<QString, int> highest{{QStringLiteral("P"), Doctors.Physicians.Count()},
+                                {QStringLiteral("S"), Doctors.Surgeons.Count()},
+                                {QStringLiteral("A"), Doctors.Anesthesiologists.Count()}};
+    QHash<QString, QList<int>> unshown;
+    QSet<QString> typedOver;
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const QString type = rs.at(i, 0).toString().trimmed().toUpper();
+        const int line = rs.at(i, 1).toInt();
+        highest[type] = std::max(highest.value(type), line);
+        const QString key = type + QLatin1Char(':') + QString::number(line);
+        if (m_shownDoctorLines.contains(key))
+            continue;
+        unshown[type] << line;
+        if (typed.contains(key))
+            typedOver.insert(type);
+    }
+    if (typedOver.isEmpty())
+        return;
+    QStringList tuples;
+    db::Params p;
+    for (const QString &type : typedOver) {
+        int next = highest.value(type);
+        for (const int line : unshown.value(type)) {
+            tuples << QStringLiteral("(?, CAST(? AS INTEGER), CAST(? AS INTEGER))");
+            p.add(type);
+            p.add(line);
+            p.add(++next);
+        }
+    }
+    p.add(IDNum);
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedDoctors AS d SET LineNo = v.column3 FROM "
+                             "(VALUES %1) AS v WHERE d.IDNum = ? AND d.GridRow IS NULL AND "
+                             "d.DocType = v.column1 AND d.LineNo = v.column2")
+                  .arg(tuples.join(QStringLiteral(", "))),
+              p, QStringLiteral("clsBenevant.Save doctors"));
 }

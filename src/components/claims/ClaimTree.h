@@ -379,8 +379,13 @@ public:
 private:
     // The final-diagnosis lines, in two statements whatever their number.
     void saveDiagnosisLines(db::Connection &c) const;
+    // Moves the stored lines up to `reach` that this object never showed past every line.
+    void keepUnshownDiagnosisLines(db::Connection &c, int reach) const;
     // Writes the doctor lines; returns the rows stored.
     QVector<QVariantList> saveDoctorLines(db::Connection &c) const;
+    // Moves a role's stored doctors this object never showed past the role's lines when a
+    // typed doctor would land on one of them.
+    void keepUnshownDoctorLines(db::Connection &c, const QVector<QVariantList> &doctorRows) const;
 
     // The header row the counter was read from or written to, and the counter; none when
     // there was no header row.
@@ -394,6 +399,8 @@ private:
     // them that has been emptied, never one the window did not show. Doctor lines as
     // "S:2" (type and line).
     QSet<int> m_shownDiagnosisLines;
+    // True once this object read every stored diagnosis and doctor line (or wrote its own).
+    bool m_storedLinesRead = false;
     QSet<QString> m_shownDoctorLines;
 };
 

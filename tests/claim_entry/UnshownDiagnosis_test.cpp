@@ -1,0 +1,126 @@
+// A claim whose header was written without the claim's own fields opens with empty
+// final-diagnosis and doctor grids beside its stored lines: what the clerk types there is
+// stored, and every stored line stays with all it holds.
+#include "claim_entry/EntryWindowTest.h"
+#include "claim_entry/frmEntry.h"
+
+#include "platform/db/Money.h"
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using UnshownDiagnosisTest = EntryWindowTest;
+
+TEST_F(UnshownDiagnosisTest, a_line_typed_over_an_unshown_stored_line_keeps_the_stored_one)
+{
+    const struct
+    {
+        const char *window;
+        std::function<std::unique_ptr<EntryWindow>()> open;
+        bool typed;
+    } windows[] = {
+        {"frmEntryACR", [] { return std::make_unique<frmEntryACR>(); }, true},
+        {"frmEntry", [] { return std::make_unique<frmEntry>(); }, true},
+        {"frmEntry", [] { return std::make_unique<frmEntry>(); }, false},
+    };
+    for (const auto &win : windows) {
+        SCOPED_TRACE(win.window);
+        SCOPED_TRACE(win.typed);
+        const StoredClaim s = storeClaim(dischargedInPatient());
+        conn().execute(
+            QStringLiteral("UPDATE Benevant.tbMedPatient SET isClaimStored = NULL WHERE IDNum = ?"),
+            {s.id});
+        const auto lines = [&] {
+            QStringList out;
+            db::ResultSet rs = conn().query(
+                QStringLiteral("SELECT Diagnosis, ICDCode, RVSCode, RelatedOperation, "
+                               "DateOfOperation, Laterality FROM Benevant.tbMedDiagnosis WHERE "
+                               "IDNum = ? AND TRIM(COALESCE(Diagnosis, '')) <> '' ORDER BY DiagID"),
+                {s.id});
+            for (int i = 0; i < rs.rowCount(); ++i) {
+                QStringList cells;
+                for (int c = 0; c < 6; ++c)
+                    cells << rs.at(i, c).toString();
+                out << cells.join(QLatin1Char('|'));
+            }
+            return out;
+        };
+        const QStringList stored = lines();
+        ASSERT_EQ(stored.size(), 2);
+        app::State().CurrentIDNum = s.id;
+        {
+            uitest::PromptScript script;
+            std::unique_ptr<EntryWindow> w = win.open();
+            w->show();
+            ASSERT_FALSE(w->StoredClaimFound);
+            entrytest::showEveryPage(*w);
+            for (int r = 1; r < w->diagnosis.geDx->Rows(); ++r)
+                ASSERT_TRUE(w->diagnosis.geDx->TextMatrix(r, 1).isEmpty()) << r;
+            if (win.typed) {
+                w->diagnosis.geDx->setTextMatrix(1, 1, QStringLiteral("TYPHOID FEVER"));
+                w->diagnosis.geDx->setTextMatrix(1, 2, QStringLiteral("A01.0"));
+            }
+            w->patientFrame.txtDays->setText(QStringLiteral("3"));
+            uitest::click(w.get(), QStringLiteral("cmdSave"));
+            ASSERT_EQ(w->result(), QDialog::Accepted);
+        }
+        const QStringList after = lines();
+        EXPECT_EQ(after.size(), win.typed ? 3 : 2) << after.join(QLatin1Char('\n')).toStdString();
+        for (const QString &line : stored)
+            EXPECT_TRUE(after.contains(line)) << line.toStdString();
+        EXPECT_EQ(after.filter(QStringLiteral("TYPHOID FEVER|A01.0")).size(), win.typed ? 1 : 0)
+            << after.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST_F(UnshownDiagnosisTest, a_doctor_typed_over_an_unshown_stored_doctor_keeps_the_stored_one)
+{
+    const StoredClaim s = storeClaim(dischargedInPatient());
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET isClaimStored = NULL WHERE IDNum = ?"),
+        {s.id});
+    const auto doctors = [&] {
+        QStringList out;
+        db::ResultSet rs = conn().query(
+            QStringLiteral("SELECT DocType, DocCode, ServicePerformed, ActualPF, BenevantPF FROM "
+                           "Benevant.tbMedDoctors WHERE IDNum = ? AND GridRow IS NULL AND "
+                           "TRIM(COALESCE(DocCode, '')) <> '' ORDER BY DocType, LineNo"),
+            {s.id});
+        for (int i = 0; i < rs.rowCount(); ++i) {
+            QStringList cells;
+            for (int c = 0; c < 3; ++c)
+                cells << rs.at(i, c).toString();
+            for (int c = 3; c < 5; ++c)
+                cells << db::Money::fromVariant(rs.at(i, c)).toDecimalText();
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    };
+    const QStringList stored = doctors();
+    ASSERT_EQ(stored.size(), 3);
+    const QString typed = doctorIds(4).value(3);
+    ASSERT_FALSE(typed.isEmpty());
+    app::State().CurrentIDNum = s.id;
+    {
+        uitest::PromptScript script;
+        frmEntryACR w;
+        w.show();
+        ASSERT_FALSE(w.StoredClaimFound);
+        entrytest::showEveryPage(w);
+        // Physician 1, which the opening may have filled from the admission's records.
+        w.doctors.geDoctors->setTextMatrix(1, 1, typed);
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted);
+    }
+    const QStringList after = doctors();
+    EXPECT_EQ(after.size(), 4) << after.join(QLatin1Char('\n')).toStdString();
+    for (const QString &line : stored)
+        EXPECT_TRUE(after.contains(line)) << line.toStdString();
+    EXPECT_EQ(after.filter(QStringLiteral("P|%1|").arg(typed)).size(), 1)
+        << after.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
