@@ -303,11 +303,14 @@ void EntryWindow::Form_Load()
     db::Connection &c = app::Db();
     limitTextBoxes(c);
     const QString id = IDNum();
-    // The print frame's print reads the charge work tables of the claim's user. A claim
-    // nobody computed yet has no user whose work tables these would be.
-    if (m_layout.chargeWorkTables)
-        if (const QString user = app::lookups::GetClaimUserID(c, id).trimmed(); !user.isEmpty())
-            app::computeChargeWorkTables(c, id, user, !db::isNumericIDNum(id));
+    // The claim's work data on the server, under the user who computed it; a claim nobody
+    // computed yet has it under an empty user (an empty text, never a missing value).
+    if (m_layout.chargeWorkTables) {
+        QString user = app::lookups::GetClaimUserID(c, id);
+        if (user.isNull())
+            user = QStringLiteral("");
+        app::computeChargeWorkTables(c, id, user, !db::isNumericIDNum(id));
+    }
     setUpGrids();
     patientFrame.cmbType->clear();
     if (clsBenevantType *types = app::State().memberTypes) {

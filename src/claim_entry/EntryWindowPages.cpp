@@ -167,8 +167,8 @@ QWidget *MemberPage::build(EntryWindow &w)
         {QStringLiteral("Employed"), QStringLiteral("Pensioner"), QStringLiteral("Self Employed")});
     fraTrans->setVisible(false);
     other->addWidget(fraTrans);
-    auto *adm = frame(page, QStringLiteral("fraAdmBenevantType"),
-                      QStringLiteral("Update Admitting Benevant Type"));
+    auto *adm =
+        frame(page, QStringLiteral("Frame1"), QStringLiteral("Update Admitting Benevant Type"));
     auto *al = new QHBoxLayout(adm);
     txtMedCode = named<QLineEdit>(adm, QStringLiteral("txtMedCode"));
     txtMedDescription = named<QLineEdit>(adm, QStringLiteral("txtMedDescription"));
@@ -195,7 +195,7 @@ QWidget *DiagnosisPage::build(EntryWindow &w)
     txtAdmDx = named<QLineEdit>(admBox, QStringLiteral("txtAdmDx"));
     al->addWidget(txtAdmDx);
     lay->addWidget(admBox);
-    auto *dxBox = frame(page, QStringLiteral("fraDiagnosis"), QStringLiteral("Diagnosis"));
+    auto *dxBox = frame(page, QStringLiteral("fraDx"), QStringLiteral("Diagnosis"));
     auto *dl = new QVBoxLayout(dxBox);
     geDx = named<ui::GridEntry>(dxBox, QStringLiteral("geDx"));
     dl->addWidget(geDx);

@@ -61,7 +61,7 @@ using ui::named;
 
 QWidget *PatientFrame::build(EntryWindow &w)
 {
-    auto *box = frame(&w, QStringLiteral("fraPatient"), QStringLiteral("Patient Information"));
+    auto *box = frame(&w, QStringLiteral("fraPatInfo"), QStringLiteral("Patient Information"));
     ui::FormLayout form(box);
     // Rows close together: the whole column shows on a 768-line screen.
     form.layout()->setVerticalSpacing(2);
@@ -119,7 +119,7 @@ QWidget *PatientFrame::build(EntryWindow &w)
     form.addWide(fraDays);
     cmbType = form.add<QComboBox>(QStringLiteral("T&ype"), QStringLiteral("cmbType"));
 
-    auto *sex = frame(box, QStringLiteral("fraSex"), QStringLiteral("Sex"));
+    auto *sex = frame(box, QStringLiteral("fraPatSex"), QStringLiteral("Sex"));
     auto *sexLay = new QHBoxLayout(sex);
     optPatMale = named<QRadioButton>(sex, QStringLiteral("optPatMale"), QStringLiteral("Male"));
     optPatFemale =

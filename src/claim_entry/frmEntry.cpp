@@ -142,3 +142,14 @@ void frmEntry::SelectPackage(const QString &packageId)
 {
     special.choosePackage(0, packageId.trimmed());
 }
+
+void frmEntry::fillOwnInput(claim_record::ClaimInput &in) const
+{
+    fillCaseRateInput(in, true);
+    // The entries go over as the window holds them: an age that is no number of years (an
+    // age in days or months still stores "0"), a negative share, a claim entered by hand
+    // without a name. Only the confinement days are asked for.
+    in.patient.ageChecked = false;
+    in.patient.nameRequired = false;
+    in.negativeCharges = true;
+}

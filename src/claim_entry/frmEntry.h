@@ -32,7 +32,7 @@ protected:
     void doctorsListRequest(int row, int col) override { doctors.geDoctors_ListRequest(row, col); }
     void doctorsKeyPress(int key) override { doctors.geDoctors_KeyPress(*this, key); }
     void doctorsEdited(int row, int col) override { doctors.geDoctors_AfterEdit(row, col); }
-    void fillOwnInput(claim_record::ClaimInput &in) const override { fillCaseRateInput(in, true); }
+    void fillOwnInput(claim_record::ClaimInput &in) const override;
     bool prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode) override
     {
         addPrintLogAndQuality(in, mode);

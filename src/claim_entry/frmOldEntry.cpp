@@ -42,7 +42,6 @@ const EntryWindow::Layout kLayout = [] {
     EntryWindow::Layout l = frmEntry::standardBody("frmOldEntry");
     l.diagnosisRows = 20;
     l.numberedDiagnoses = 5;
-    l.diagnosisLength = 100;
     l.outPatientLinesShown = 0;
     l.joinsRecordCodes = true;
     l.diagnosisCodeLookup = false;
@@ -241,8 +240,9 @@ void frmOldEntry::doctorsKeyPress(int key)
 void frmOldEntry::fillOwnInput(claim_record::ClaimInput &in) const
 {
     fillCaseRateInput(in, true);
-    // Save and Print store the entries as they are: the grid's own negative patient claim
-    // too (the age is kept as typed, ageAsTyped).
+    // Save and Print store the entries as they are: a claim entered by hand without a name,
+    // the grid's own negative patient claim (the age is kept as typed, ageAsTyped).
+    in.patient.nameRequired = false;
     in.negativeCharges = true;
 }
 

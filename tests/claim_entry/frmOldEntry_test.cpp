@@ -9,6 +9,7 @@
 
 #include "app/WindowDispatch.h"
 #include "claim_entry/record/DoctorRows.h"
+#include "platform/db/AdmissionNumber.h"
 #include "platform/ui/ModalHost.h"
 
 #include <QApplication>
@@ -131,6 +132,13 @@ TEST_F(OldEntryTest, it_opens_with_the_oldest_layout_and_without_the_later_eras_
     EXPECT_EQ(w.diagnosis.geDx->Rows(), 20);
     EXPECT_EQ(w.diagnosis.geDx->TextMatrix(5, 0), QStringLiteral("5"));
     EXPECT_EQ(w.diagnosis.geDx->TextMatrix(6, 0), QString());
+    // A diagnosis holds at most 250 characters, a code 20.
+    w.stMed->setCurrentIndex(EntryWindow::kDiagnosisPage);
+    uitest::typeInCell(w.diagnosis.geDx, 7, 1, QString(260, QLatin1Char('D')));
+    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(7, 1).size(), 250);
+    uitest::typeInCell(w.diagnosis.geDx, 7, 2, QString(25, QLatin1Char('J')));
+    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(7, 2).size(), 20);
+    w.stMed->setCurrentIndex(0);
     // Three roles a block, no cardiologists, rows 13 to 15 unlabelled.
     EXPECT_EQ(w.doctors.geDoctors->Rows(), 16);
     const std::pair<int, const char *> labels[] = {
@@ -139,6 +147,17 @@ TEST_F(OldEntryTest, it_opens_with_the_oldest_layout_and_without_the_later_eras_
         {12, "Anesthesiologist 4"}, {13, ""},          {15, ""}};
     for (auto [row, label] : labels)
         EXPECT_EQ(w.doctors.geDoctors->TextMatrix(row, 0), QLatin1String(label)) << row;
+    // The frames by their names: patient, sex, diagnosis, the admitting member type's.
+    const std::pair<const char *, const char *> frames[] = {
+        {"fraPatInfo", "Patient Information"},
+        {"fraPatSex", "Sex"},
+        {"fraDx", "Diagnosis"},
+        {"Frame1", "Update Admitting Benevant Type"}};
+    for (auto [name, title] : frames) {
+        auto *box = w.findChild<QGroupBox *>(QLatin1String(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_EQ(box->title().remove(QLatin1Char('&')), QLatin1String(title)) << name;
+    }
 }
 
 TEST_F(OldEntryTest, listed_doctors_fill_three_role_rows_and_physicians_get_the_period)
@@ -269,44 +288,42 @@ TEST_F(OldEntryTest, save_keeps_physicians_3_and_4_under_rows_7_and_10_and_reope
     EXPECT_EQ(again.doctors.geDoctors->TextMatrix(10, 1), QString());
 }
 
-TEST_F(OldEntryTest, a_claim_the_records_lack_is_entered_by_name_under_its_number_without_days)
+TEST_F(OldEntryTest, a_claim_the_records_lack_is_stored_as_entered_under_its_number)
 {
     const QString id = QStringLiteral("7999991");
     entryrows::forget(conn(), id, {"tbMedPatient", "tbMedDiagnosis", "tbMedDoctors"});
+    const auto lastName = [&] {
+        const db::ResultSet rs = conn().query(
+            QStringLiteral("SELECT LastName FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
+        return rs.isEmpty() ? std::optional<QString>() : rs.text(QStringLiteral("LastName"));
+    };
     app::State().CurrentIDNum = id;
     {
+        // Saved before anything is typed: nothing is checked, the empty entries are stored
+        // as they are and the window closes.
         uitest::PromptScript script;
         frmOldEntry w;
         w.show();
         ASSERT_FALSE(w.StoredClaimFound);
         EXPECT_EQ(w.patientFrame.txtPatInfo[0]->text(), id);
-        // Saved before anything is typed: the window says what is missing and stays, and
-        // no claim without a patient is stored.
-        script
-            .expect(QStringLiteral("The claim has no patient's name and cannot be saved."),
-                    ui::Answer::Ok)
-            .title(QStringLiteral("MESSAGE"));
         uitest::click(&w, QStringLiteral("cmdSave"));
-        EXPECT_EQ(script.pending(), 0);
-        EXPECT_TRUE(w.isVisible());
-        EXPECT_NE(w.result(), QDialog::Accepted);
-        EXPECT_TRUE(conn()
-                        .query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE "
-                                              "IDNum = ?"),
-                               {id})
-                        .isEmpty());
+        ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
+        EXPECT_TRUE(script.shownTexts().isEmpty()) << script.shownTexts().join(' ').toStdString();
+    }
+    ASSERT_TRUE(lastName().has_value());
+    EXPECT_EQ(lastName()->trimmed(), QString());
+    {
+        uitest::PromptScript script;
+        frmOldEntry w;
+        w.show();
+        ASSERT_TRUE(w.StoredClaimFound);
         w.patientFrame.txtPatInfo[2]->setText(QStringLiteral("BYHAND"));
         w.patientFrame.txtDays->clear();
         w.diagnosis.geDx->setTextMatrix(1, 1, QStringLiteral("FEVER"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
     }
-    EXPECT_EQ(
-        conn()
-            .query(QStringLiteral("SELECT LastName FROM Benevant.tbMedPatient WHERE IDNum = ?"),
-                   {id})
-            .text(QStringLiteral("LastName")),
-        QStringLiteral("BYHAND"));
+    EXPECT_EQ(lastName().value_or(QString()), QStringLiteral("BYHAND"));
     EXPECT_TRUE(conn()
                     .query(QStringLiteral("SELECT LastName FROM Benevant.tbMedPatient WHERE "
                                           "IDNum = ''"))
@@ -1033,6 +1050,40 @@ TEST_F(OldEntryTest, save_shows_that_it_is_saving_while_it_stores)
     script.expect(QStringLiteral("02/30/2024"), ui::Answer::Ok).containing();
     uitest::click(&w, QStringLiteral("cmdSave"));
     EXPECT_EQ(script.seen, QStringList{QStringLiteral("Saving Entries...")});
+}
+
+TEST_F(OldEntryTest, the_opening_prepares_the_work_data_also_for_a_claim_nobody_computed)
+{
+    // No computation: the claim's user is empty, and the work data is prepared under it.
+    const auto workRows = [&](const QString &id) {
+        return entryrows::rowsOf(conn(), "Benevant.tbMedTempActual", id, QStringLiteral("Category"),
+                                 QStringLiteral("UserID = ''"));
+    };
+    for (const QString &id : {inPatient(), outPatient()}) {
+        SCOPED_TRACE(id.toStdString());
+        ASSERT_FALSE(id.isEmpty());
+        entryrows::forget(conn(), id, {"tbMedActual", "tbMedTempActual"});
+        // A total left from an earlier opening goes.
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedTempActual (IDNum, UserID, "
+                                      "Category, Amount) VALUES (?, '', '9', 999)"),
+                       {id});
+        app::State().CurrentIDNum = id;
+        QStringList opened;
+        {
+            uitest::PromptScript script;
+            frmOldEntry w;
+            opened = workRows(id);
+        }
+        // What the server's two steps give the admission under an empty user.
+        const QString noUser = QStringLiteral("");
+        conn().call(QStringLiteral("Benevant..Medic_CreateTempTable"), {id, noUser});
+        conn().call(db::isNumericIDNum(id) ? QStringLiteral("Benevant..Medic_AutoComputeCharges")
+                                           : QStringLiteral("Benevant..Medic_AutoComputeChargesOP"),
+                    {id, noUser});
+        EXPECT_EQ(opened, workRows(id));
+        for (const QString &row : opened)
+            EXPECT_FALSE(row.contains(QStringLiteral("Amount=999"))) << row.toStdString();
+    }
 }
 
 } // namespace

@@ -241,7 +241,7 @@ private:
 
     void checkColumnWhole(QWidget *w)
     {
-        auto *patient = w->findChild<QWidget *>(QStringLiteral("fraPatient"));
+        auto *patient = w->findChild<QWidget *>(QStringLiteral("fraPatInfo"));
         if (!patient) {
             fail(QStringLiteral("has no patient column"));
             return;
