@@ -279,7 +279,8 @@ void EntryWindow::optRel0_Click()
 void EntryWindow::optRel0_Chosen()
 {
     // The clerk says the member is the patient: a birth date not yet given is the patient's.
-    if (patientFrame.optRel[0]->isChecked() && member.dtpBday->date() <= db::date::sentinel1900())
+    if (m_layout.firstRelationshipGivesBirthDate && patientFrame.optRel[0]->isChecked() &&
+        member.dtpBday->date() <= db::date::sentinel1900())
         if (const auto born = db::date::fromMdy(app::lookups::GetBirthDate(
                 app::Db(), patientFrame.txtPatInfo[1]->text().trimmed())))
             member.dtpBday->setDate(*born);

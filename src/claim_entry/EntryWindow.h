@@ -181,6 +181,9 @@ public:
         const char *quitQuestion;
         // The text of a charges total.
         QString (*totalText)(db::Money);
+        // Choosing the first relationship also gives the member, when he has none yet, the
+        // patient's birth date.
+        bool firstRelationshipGivesBirthDate = true;
     };
 
     const Layout &entryLayout() const { return m_layout; }

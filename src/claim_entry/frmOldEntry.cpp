@@ -71,6 +71,8 @@ const EntryWindow::Layout kLayout = [] {
     l.quitQuestion = "Are you sure to exit?";
     l.hemodialysisDiagnosis = false;
     l.totalText = &db::text::plain;
+    // "None" copies the patient's name and address only.
+    l.firstRelationshipGivesBirthDate = false;
     return l;
 }();
 

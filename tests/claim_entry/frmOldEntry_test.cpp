@@ -1052,6 +1052,35 @@ TEST_F(OldEntryTest, save_shows_that_it_is_saving_while_it_stores)
     EXPECT_EQ(script.seen, QStringList{QStringLiteral("Saving Entries...")});
 }
 
+TEST_F(OldEntryTest, none_copies_the_patients_name_and_address_into_the_empty_member_boxes_only)
+{
+    const QString id = inPatient();
+    entryrows::forget(conn(), id);
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmOldEntry w;
+    w.show();
+    ASSERT_FALSE(w.StoredClaimFound);
+    uitest::click(&w, QStringLiteral("optRel(1)"));
+    for (QLineEdit *box : w.member.txtMember)
+        if (box)
+            box->clear();
+    w.member.txtMember[0]->setText(QStringLiteral("TYPED"));
+    const QDate none(1900, 1, 1);
+    w.member.dtpBday->setDate(none);
+    const auto patient = [&](int i) { return w.patientFrame.txtPatInfo[size_t(i)]->text(); };
+    ASSERT_FALSE(patient(2).isEmpty());
+    uitest::click(&w, QStringLiteral("optRel(0)"));
+    // Street, barangay, zip code, place, first and middle name; the typed last name stays.
+    const std::pair<int, int> copies[] = {{1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
+    for (auto [m, p] : copies)
+        EXPECT_EQ(w.member.txtMember[size_t(m)]->text(), patient(p)) << m;
+    EXPECT_EQ(w.member.txtMember[0]->text(), QStringLiteral("TYPED"));
+    // No birth date is copied, nor the employer.
+    EXPECT_EQ(w.member.dtpBday->date(), none);
+    EXPECT_EQ(w.member.txtMember[5]->text(), QString());
+}
+
 TEST_F(OldEntryTest, the_opening_prepares_the_work_data_also_for_a_claim_nobody_computed)
 {
     // No computation: the claim's user is empty, and the work data is prepared under it.
