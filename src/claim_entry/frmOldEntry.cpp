@@ -42,7 +42,6 @@ const EntryWindow::Layout kLayout = [] {
     EntryWindow::Layout l = frmEntry::standardBody("frmOldEntry");
     l.diagnosisRows = 20;
     l.numberedDiagnoses = 5;
-    l.outPatientLinesShown = 0;
     l.joinsRecordCodes = true;
     l.diagnosisCodeLookup = false;
     l.doctorRows = 16;

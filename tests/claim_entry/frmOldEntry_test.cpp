@@ -513,11 +513,12 @@ TEST_F(OldEntryTest, medical_records_codes_of_rows_without_a_diagnosis_join_the_
     }
 }
 
-TEST_F(OldEntryTest, a_reopened_claim_shows_every_saved_diagnosis_line_and_keeps_them)
+TEST_F(OldEntryTest, a_reopened_claim_shows_its_saved_diagnosis_lines_a_visit_five_and_keeps_all)
 {
     for (const QString &id : {inPatient(), outPatient()}) {
         SCOPED_TRACE(id.toStdString());
-        if (id.endsWith(QLatin1Char('B'))) {
+        const bool visit = id.endsWith(QLatin1Char('B'));
+        if (visit) {
             // A stored visit: its header is enough to open it.
             entryrows::forget(conn(), id);
             conn().execute(
@@ -535,23 +536,37 @@ TEST_F(OldEntryTest, a_reopened_claim_shows_every_saved_diagnosis_line_and_keeps
                                           "Diagnosis, ICDCode) VALUES (?, ?, ?, '')"),
                            {id, n, QStringLiteral("LINE %1").arg(n)});
         app::State().CurrentIDNum = id;
+        // An admission shows every line; a visit its first five, the others kept as stored.
+        const int changed = visit ? 2 : 21;
         {
             uitest::PromptScript script;
             frmOldEntry w;
             w.show();
             ASSERT_TRUE(w.StoredClaimFound);
-            EXPECT_GE(w.diagnosis.geDx->Rows(), 23);
-            EXPECT_EQ(w.diagnosis.geDx->TextMatrix(22, 1), QStringLiteral("LINE 22"));
-            w.diagnosis.geDx->setTextMatrix(21, 1, QStringLiteral("CHANGED"));
+            EXPECT_EQ(w.diagnosis.geDx->TextMatrix(5, 1), QStringLiteral("LINE 5"));
+            if (visit) {
+                EXPECT_EQ(w.diagnosis.geDx->Rows(), 20);
+                for (int r = 6; r < w.diagnosis.geDx->Rows(); ++r)
+                    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(r, 1), QString()) << r;
+            } else {
+                EXPECT_GE(w.diagnosis.geDx->Rows(), 23);
+                EXPECT_EQ(w.diagnosis.geDx->TextMatrix(22, 1), QStringLiteral("LINE 22"));
+            }
+            w.diagnosis.geDx->setTextMatrix(changed, 1, QStringLiteral("CHANGED"));
             uitest::click(&w, QStringLiteral("cmdSave"));
             ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
         }
         const db::ResultSet d = conn().query(
-            QStringLiteral("SELECT COUNT(*) AS n, MAX(CASE WHEN DiagID = 21 THEN Diagnosis END) "
-                           "AS v FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND Diagnosis <> ''"),
+            QStringLiteral("SELECT DiagID, Diagnosis FROM Benevant.tbMedDiagnosis WHERE IDNum = ? "
+                           "AND Diagnosis <> '' ORDER BY DiagID"),
             {id});
-        EXPECT_EQ(d.integer(QStringLiteral("n")), 22);
-        EXPECT_EQ(d.text(QStringLiteral("v")), QStringLiteral("CHANGED"));
+        QStringList lines;
+        for (const auto &row : d.rows())
+            lines << row[1].toString();
+        ASSERT_EQ(lines.size(), 22);
+        for (int n = 1; n <= 22; ++n)
+            EXPECT_EQ(lines[n - 1],
+                      n == changed ? QStringLiteral("CHANGED") : QStringLiteral("LINE %1").arg(n));
     }
 }
 
