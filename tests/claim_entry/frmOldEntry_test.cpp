@@ -147,6 +147,9 @@ TEST_F(OldEntryTest, it_opens_with_the_oldest_layout_and_without_the_later_eras_
         {12, "Anesthesiologist 4"}, {13, ""},          {15, ""}};
     for (auto [row, label] : labels)
         EXPECT_EQ(w.doctors.geDoctors->TextMatrix(row, 0), QLatin1String(label)) << row;
+    EXPECT_TRUE(uitest::find<QLineEdit>(&w, QStringLiteral("txtPatInfo(0)"))->isReadOnly());
+    EXPECT_TRUE(uitest::find<QLineEdit>(&w, QStringLiteral("txtPatInfo(1)"))->isReadOnly());
+    EXPECT_TRUE(uitest::find<QLineEdit>(&w, QStringLiteral("txtMedDescription"))->isReadOnly());
     // The frames by their names: patient, sex, diagnosis, the admitting member type's.
     const std::pair<const char *, const char *> frames[] = {
         {"fraPatInfo", "Patient Information"},
@@ -1160,5 +1163,61 @@ TEST_F(OldEntryTest, an_out_patient_visit_is_discharged_when_it_ended)
         EXPECT_EQ(w.patientFrame.dpDcrTime->time(), k.shown);
         EXPECT_GE(QDateTime(w.patientFrame.dtpDcr->date(), w.patientFrame.dpDcrTime->time()),
                   QDateTime(w.patientFrame.dtpAdm->date(), w.patientFrame.dpAdmTime->time()));
+    }
+}
+
+TEST_F(OldEntryTest, the_filed_box_stores_only_the_clerks_change_and_the_charges_report_clears)
+{
+    const auto n = [&](const QString &sql, const QString &id) {
+        return conn().query(sql, {id}).integer(QStringLiteral("n"));
+    };
+    const QString filed =
+        QStringLiteral("SELECT isFiled AS n FROM Benevant.tbMedPatient WHERE IDNum = ?");
+    const QString work = QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedChargesWork "
+                                        "WHERE IDNum = ? AND UserID = '%1'")
+                             .arg(app::EmployeeCode());
+    for (const QString &id : {QStringLiteral("2800001"), QStringLiteral("2800101B")}) {
+        SCOPED_TRACE(id.toStdString());
+        const QString billTable = id.endsWith(QLatin1Char('B'))
+                                      ? QStringLiteral("Billing.tbBillOPDailyOut")
+                                      : QStringLiteral("Billing.tbBillDailyBill");
+        const int billed = n(QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE IDNum = ? AND "
+                                            "COALESCE(RevenueID, '') <> 'SS'")
+                                 .arg(billTable),
+                             id);
+        ASSERT_GT(billed, 0) << "the demo bills the admission";
+        conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isFiled = 1, "
+                                      "TagTransmittal = 0 WHERE IDNum = ?"),
+                       {id});
+        int linesWhileShown = -1;
+        std::optional<app::WindowRequest> viewed;
+        app::WindowDispatch::registerOpener(QStringLiteral("frmView"),
+                                            [&](const app::WindowRequest &r) {
+                                                viewed = r;
+                                                linesWhileShown = n(work, id);
+                                                return app::WindowResult{true, {}};
+                                            });
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        frmOldEntry w;
+        w.show();
+        // The filed flag, whatever the transmittal tag says; opening writes nothing.
+        EXPECT_TRUE(w.patientFrame.chkFiled->isChecked());
+        EXPECT_EQ(n(filed, id), 1);
+        uitest::click(&w, QStringLiteral("chkFiled"));
+        EXPECT_EQ(n(filed, id), 0);
+        uitest::click(&w, QStringLiteral("chkFiled"));
+        EXPECT_EQ(n(filed, id), 1);
+        uitest::click(&w, QStringLiteral("cmdCharges"));
+        app::WindowDispatch::unregisterOpener(QStringLiteral("frmView"));
+        ASSERT_TRUE(viewed);
+        EXPECT_EQ(viewed->property(QStringLiteral("WhatReport")).toInt(), 1);
+        EXPECT_EQ(viewed->property(QStringLiteral("IDNum")).toString(), id);
+        EXPECT_EQ(viewed->property(QStringLiteral("UserID")).toString(), app::EmployeeCode());
+        // The visit's bill through its own procedure, gone again once the report is closed.
+        EXPECT_EQ(linesWhileShown, billed);
+        EXPECT_EQ(n(work, id), 0);
+        EXPECT_TRUE(w.lblStatus->text().isEmpty());
+        EXPECT_TRUE(script.shownTexts().isEmpty()) << script.shownTexts().join(' ').toStdString();
     }
 }
