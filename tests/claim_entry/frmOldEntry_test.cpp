@@ -636,7 +636,8 @@ TEST_F(OldEntryTest, each_demo_row_opens_on_its_load_path)
         {"2800003", false, {1, 2, 3, 4, 7, 10, 13}, true, false, 0},
         {"2800004", false, {1}, false, true, 2},
         {"2800005", false, {}, false, false, 0},
-        {"2800101B", true, {1, 2}, false, true, 8},
+        // A stored visit of eight lines shows its first five.
+        {"2800101B", true, {1, 2}, false, true, 5},
         {"2800102B", false, {1, 2, 3, 5, 8, 11}, true, false, 0},
         {"2800103B", false, {}, false, false, 0},
     };
