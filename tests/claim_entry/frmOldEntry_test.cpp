@@ -8,6 +8,7 @@
 #include "claim_entry/frmOldEntry.h"
 
 #include "app/WindowDispatch.h"
+#include "claim_entry/record/ClaimRecordDb.h"
 #include "claim_entry/record/DoctorRows.h"
 #include "platform/db/AdmissionNumber.h"
 #include "platform/ui/ModalHost.h"
@@ -1220,5 +1221,36 @@ TEST_F(OldEntryTest, the_filed_box_stores_only_the_clerks_change_and_the_charges
         EXPECT_EQ(n(work, id), 0);
         EXPECT_TRUE(w.lblStatus->text().isEmpty());
         EXPECT_TRUE(script.shownTexts().isEmpty()) << script.shownTexts().join(' ').toStdString();
+    }
+}
+
+TEST_F(OldEntryTest, the_written_final_diagnosis_is_read_by_the_form_of_the_number)
+{
+    // An admission's own history, a visit's findings with its first code, none for another
+    // form of number (even where a history row carries it).
+    const struct
+    {
+        const char *id;
+        std::optional<QString> read;
+    } cases[] = {
+        {"7000001", QStringLiteral("PNEUMONIA; FEVER")},
+        {"7000001B", QStringLiteral("PNEUMONIA(J18.9)")},
+        {"7000001D", std::nullopt},
+        {"70000X1", std::nullopt},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.id);
+        const QString id = QLatin1String(k.id);
+        conn().execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+                       {id});
+        conn().execute(
+            QStringLiteral("DELETE FROM Patient_Data.tbOutPatientHistory WHERE IDNum = ?"), {id});
+        conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientHistory (IDNum, "
+                                      "FinalDiagnosis) VALUES (?, 'PNEUMONIA; FEVER')"),
+                       {id});
+        conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatientHistory (IDNum, "
+                                      "Findings, DiagnosisID1) VALUES (?, 'PNEUMONIA', 'J18.9')"),
+                       {id});
+        EXPECT_EQ(claim_record::patientHistoryText(conn(), id), k.read);
     }
 }
