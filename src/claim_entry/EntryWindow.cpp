@@ -233,7 +233,10 @@ void EntryWindow::connectHandlers()
                  optRel0_Click();
          }));
     bind(patientFrame.optRel[0], &QRadioButton::clicked, &EntryWindow::optRel0_Chosen);
-    bind(patientFrame.txtDays, &QLineEdit::textChanged, [this] { patientFrame.txtDays_Change(); });
+    // Blank days turn the frame red where they must be given.
+    if (m_layout.daysRequired)
+        bind(patientFrame.txtDays, &QLineEdit::textChanged,
+             [this] { patientFrame.txtDays_Change(); });
     bind(patientFrame.cmbType, &QComboBox::currentIndexChanged, &EntryWindow::cmbType_Click);
     if (m_layout.pickLists)
         connectStandardFields();

@@ -310,6 +310,12 @@ TEST_F(OldEntryTest, a_claim_the_records_lack_is_stored_as_entered_under_its_num
         w.show();
         ASSERT_FALSE(w.StoredClaimFound);
         EXPECT_EQ(w.patientFrame.txtPatInfo[0]->text(), id);
+        // No days are asked for: blank days never turn their frame red.
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
+        w.patientFrame.txtDays->clear();
+        EXPECT_TRUE(w.patientFrame.txtDays->text().isEmpty());
+        EXPECT_NE(w.patientFrame.fraDays->palette().color(QPalette::WindowText), QColor(Qt::red));
+        EXPECT_NE(w.patientFrame.lblDays->palette().color(QPalette::WindowText), QColor(Qt::red));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
         EXPECT_TRUE(script.shownTexts().isEmpty()) << script.shownTexts().join(' ').toStdString();
