@@ -351,6 +351,11 @@ protected:
     {
         return true;
     }
+    // A store that failed on the server, told (the window keeps what the clerk entered).
+    virtual void tellStoreFailure(const QString &text, claim_record::SaveMode /*mode*/)
+    {
+        tell(text, QStringLiteral("Error"), ui::Icon::Critical);
+    }
     // Print: the whole command; the number it prints under (the claim in work unless the
     // window takes it from its number box); the choices kept for the next.
     virtual void printClaim() {}

@@ -155,7 +155,7 @@ bool EntryWindow::storeClaim(claim_record::SaveMode mode)
         return false;
     }
     if (!result.saved) {
-        tell(result.error, QStringLiteral("Error"), ui::Icon::Critical);
+        tellStoreFailure(result.error, mode);
         return false;
     }
     for (const QString &note : result.notes)

@@ -17,6 +17,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Text.h"
 #include "platform/ui/GridEntry.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/KeyConventions.h"
 
 #include <QApplication>
@@ -250,7 +251,21 @@ void frmOldEntry::fillOwnInput(claim_record::ClaimInput &in) const
 void frmOldEntry::printClaim()
 {
     SkipExitPrompt = true;
-    printFromFrame();
+    // A failure of Print is told in a plain box under the program's title; what was stored
+    // before it stays stored.
+    try {
+        printFromFrame();
+    } catch (const std::exception &e) {
+        tell(ui::errorText(e), QString(), ui::Icon::None);
+    }
+}
+
+void frmOldEntry::tellStoreFailure(const QString &text, claim_record::SaveMode mode)
+{
+    if (mode == claim_record::SaveMode::SaveForPrint)
+        tell(text, QString(), ui::Icon::None);
+    else
+        EntryWindow::tellStoreFailure(text, mode);
 }
 
 bool frmOldEntry::prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode)

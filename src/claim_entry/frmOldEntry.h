@@ -43,6 +43,7 @@ protected:
     // Save and Print store without the supervisor's sign-in.
     bool signIn(const QString & /*remark*/) override { return true; }
     void printClaim() override;
+    void tellStoreFailure(const QString &text, claim_record::SaveMode mode) override;
     bool queryClose() override { return SkipExitPrompt || EntryWindow::queryClose(); }
     // The claim in work stays as the opener set it; the form prints the number shown.
     void takePrintNumber() override {}

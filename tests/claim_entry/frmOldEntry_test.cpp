@@ -12,6 +12,7 @@
 #include "claim_entry/record/DoctorRows.h"
 #include "platform/db/AdmissionNumber.h"
 #include "platform/ui/ModalHost.h"
+#include "support/WriteFaults.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1259,4 +1260,40 @@ TEST_F(OldEntryTest, the_written_final_diagnosis_is_read_by_the_form_of_the_numb
                        {id});
         EXPECT_EQ(claim_record::patientHistoryText(conn(), id), k.read);
     }
+}
+
+TEST_F(OldEntryTest, a_print_that_fails_on_the_server_is_told_in_a_plain_box)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    ListStandIn printer(QStringLiteral("PrintClaimFormII"), {});
+    testdb::refuseInserts(conn(), QStringLiteral("Benevant"), QStringLiteral("tbMedPrintLog"),
+                          QStringLiteral("the disk is full"));
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmOldEntry w;
+    w.show();
+    uitest::click(&w, QStringLiteral("cmdPrintClaim"));
+    // The failure's own text, OK only, under the program's title.
+    script.expect(QStringLiteral("the disk is full"), ui::Answer::Ok)
+        .containing()
+        .title(QStringLiteral("Benevant"))
+        .icon(ui::Icon::None)
+        .buttons(ui::Buttons::Ok);
+    uitest::click(&w, QStringLiteral("cmdPrint"));
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_FALSE(printer.seen);
+    EXPECT_FALSE(w.EntrySaved);
+    // Save's failure is told as every window tells one.
+    script.expect(QStringLiteral("the disk is full"), ui::Answer::Ok)
+        .containing()
+        .title(QStringLiteral("Error"))
+        .icon(ui::Icon::Critical);
+    testdb::refuseInserts(conn(), QStringLiteral("Benevant"), QStringLiteral("tbMedDoctors"),
+                          QStringLiteral("the disk is full"));
+    uitest::click(&w, QStringLiteral("cmdSave"));
+    EXPECT_EQ(script.pending(), 0) << script.shownTexts().join(' ').toStdString();
+    EXPECT_TRUE(w.isVisible());
+    // Print had already let the window close unasked.
+    EXPECT_TRUE(w.close());
 }
