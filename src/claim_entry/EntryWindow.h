@@ -323,6 +323,9 @@ protected:
 
     // An out-patient visit's member found in the records also gives the employer number.
     virtual bool visitMemberGivesEmployerNumber() const { return false; }
+    // ... or gives the member's last name and address and the employer's name and address
+    // only (no member number, first or middle name or birth date).
+    virtual bool visitMemberGivesNameAndAddressOnly() const { return false; }
 
     // Grid events: a key and an edit in the diagnosis grid (a typed ICD code), the charges'
     // totals changed and an edit of a charge, the doctors grid's list, key (Enter in a fee

@@ -25,6 +25,7 @@ protected:
     void setUpOwnControls() override;
     void enableDatePickers(bool outPatient) override;
     void loadOwnPart() override;
+    bool visitMemberGivesNameAndAddressOnly() const override { return true; }
     void showFiledBox() override;
     void memberTypeChosen() override;
     bool admittingTypeSignIn() override { return true; }

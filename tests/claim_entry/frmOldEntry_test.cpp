@@ -1297,3 +1297,47 @@ TEST_F(OldEntryTest, a_print_that_fails_on_the_server_is_told_in_a_plain_box)
     // Print had already let the window close unasked.
     EXPECT_TRUE(w.close());
 }
+
+TEST_F(OldEntryTest, a_visits_member_from_the_records_gives_the_name_address_and_employer_only)
+{
+    db::Connection &c = conn();
+    const QString id = outPatient();
+    ASSERT_FALSE(id.isEmpty());
+    entryrows::forget(c, id, {"tbMedPatient", "tbMedActual", "tbMedForm1", "tbMedRelationship"});
+    const QString hospNum =
+        c.query(
+             QStringLiteral("SELECT HospNum AS v FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
+             {id})
+            .text(QStringLiteral("v"));
+    c.execute(QStringLiteral("DELETE FROM Benevant.tbMedMember WHERE MemberNumber = 'TM-0703'"));
+    c.execute(QStringLiteral("DELETE FROM Benevant.tbMedEmployer WHERE EmployerNum = 'TE-0703'"));
+    c.execute(QStringLiteral(
+        "INSERT INTO Benevant.tbMedMember (MemberNumber, LastName, FirstName, MiddleName, "
+        "MemberType, EmployerNum, Street, Barangay, ZipCode, TownProvince, BirthDate) VALUES "
+        "('TM-0703', 'VISITOR', 'VERA', 'TRES', 1, 'TE-0703', '7 RIZAL AVE.', 'POBLACION', '', "
+        "'DAVAO CITY', '1975-02-03 00:00:00')"));
+    c.execute(QStringLiteral("INSERT INTO Benevant.tbMedEmployer (EmployerNum, EmployerName, "
+                             "Address) VALUES ('TE-0703', 'HARBOUR WORKS', 'WHARF 2, DAVAO')"));
+    c.execute(
+        QStringLiteral("UPDATE Patient_Data.tbMaster SET SSSGSIS = 'TM-0703' WHERE HospNum = ?"),
+        {hospNum});
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmOldEntry w;
+    const QDate before = w.member.dtpBday->date();
+    w.show();
+    ASSERT_FALSE(w.StoredClaimFound);
+    const std::pair<const char *, const char *> shown[] = {{"txtMember(0)", "VISITOR"},
+                                                           {"txtMember(1)", "7 RIZAL AVE."},
+                                                           {"txtMember(2)", "POBLACION"},
+                                                           {"txtMember(5)", "HARBOUR WORKS"},
+                                                           {"txtMember(6)", "WHARF 2, DAVAO"},
+                                                           {"txtMemNumber", ""},
+                                                           {"txtMember(7)", ""},
+                                                           {"txtMember(8)", ""},
+                                                           {"txtEmplrNumber", ""}};
+    for (auto [name, text] : shown)
+        EXPECT_EQ(uitest::text(&w, QLatin1String(name)), QLatin1String(text)) << name;
+    EXPECT_NE(w.member.dtpBday->date(), QDate(1975, 2, 3));
+    EXPECT_EQ(w.member.dtpBday->date(), before);
+}
