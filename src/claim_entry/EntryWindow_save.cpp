@@ -182,7 +182,11 @@ void EntryWindow::cmdSave_Click()
 {
     if (!signIn(QStringLiteral("Save CF2")))
         return;
-    if (storeClaim(claim_record::SaveMode::Save))
+    const bool stored = storeClaim(claim_record::SaveMode::Save);
+    // What the store showed while it ran is gone once it ends, stored or not.
+    if (lblStatus)
+        lblStatus->clear();
+    if (stored)
         accept();
 }
 

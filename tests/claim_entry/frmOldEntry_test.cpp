@@ -1077,6 +1077,9 @@ TEST_F(OldEntryTest, save_shows_that_it_is_saving_while_it_stores)
     script.expect(QStringLiteral("02/30/2024"), ui::Answer::Ok).containing();
     uitest::click(&w, QStringLiteral("cmdSave"));
     EXPECT_EQ(script.seen, QStringList{QStringLiteral("Saving Entries...")});
+    // The store has ended: the status is emptied, and the window stays with the entries.
+    EXPECT_TRUE(w.lblStatus->text().isEmpty()) << w.lblStatus->text().toStdString();
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(OldEntryTest, none_copies_the_patients_name_and_address_into_the_empty_member_boxes_only)
