@@ -244,7 +244,10 @@ void EntryWindow::connectHandlers()
                  optRel0_Click();
          }));
     bind(patientFrame.optRel[0], &QRadioButton::clicked, &EntryWindow::optRel0_Chosen);
-    bind(patientFrame.txtDays, &QLineEdit::textChanged, [this] { patientFrame.txtDays_Change(); });
+    // Blank days turn the frame red where they must be given.
+    if (m_layout.daysRequired)
+        bind(patientFrame.txtDays, &QLineEdit::textChanged,
+             [this] { patientFrame.txtDays_Change(); });
     bind(patientFrame.cmbType, &QComboBox::currentIndexChanged, &EntryWindow::cmbType_Click);
     if (m_layout.pickLists)
         connectStandardFields();
@@ -290,7 +293,7 @@ void EntryWindow::optRel0_Click()
 void EntryWindow::optRel0_Chosen()
 {
     // The clerk says the member is the patient: a birth date not yet given is the patient's.
-    if (m_layout.selfTakesBirthDate && patientFrame.optRel[0]->isChecked() &&
+    if (m_layout.firstRelationshipGivesBirthDate && patientFrame.optRel[0]->isChecked() &&
         member.dtpBday->date() <= db::date::sentinel1900())
         if (const auto born = db::date::fromMdy(app::lookups::GetBirthDate(
                 app::Db(), patientFrame.txtPatInfo[1]->text().trimmed())))
@@ -315,11 +318,14 @@ void EntryWindow::Form_Load()
     db::Connection &c = app::Db();
     limitTextBoxes(c);
     const QString id = IDNum();
-    // The print frame's print reads the charge work tables of the claim's user. A claim
-    // nobody computed yet has no user whose work tables these would be.
-    if (m_layout.chargeWorkTables)
-        if (const QString user = app::lookups::GetClaimUserID(c, id).trimmed(); !user.isEmpty())
-            app::computeChargeWorkTables(c, id, user, !db::isNumericIDNum(id));
+    // The claim's work data on the server, under the user who computed it; a claim nobody
+    // computed yet has it under an empty user (an empty text, never a missing value).
+    if (m_layout.chargeWorkTables) {
+        QString user = app::lookups::GetClaimUserID(c, id);
+        if (user.isNull())
+            user = QStringLiteral("");
+        app::computeChargeWorkTables(c, id, user, !db::isNumericIDNum(id));
+    }
     setUpGrids();
     patientFrame.cmbType->clear();
     if (clsBenevantType *types = app::State().memberTypes) {

@@ -153,8 +153,6 @@ public:
         bool admittingTypeFrame;     // "Update Admitting Benevant Type" shown
         // A hemodialysis patient's records open with the ESRD diagnosis.
         bool hemodialysisDiagnosis = true;
-        // Choosing "Self" gives a member without a birth date the patient's.
-        bool selfTakesBirthDate = true;
         // A claim not stored is looked for among the admissions, then the visits, whatever
         // its number's shape (else its shape says which).
         bool recordsInTurn = false;
@@ -189,6 +187,9 @@ public:
         const char *quitQuestion;
         // The text of a charges total.
         QString (*totalText)(db::Money);
+        // Choosing the first relationship also gives the member, when he has none yet, the
+        // patient's birth date.
+        bool firstRelationshipGivesBirthDate = true;
     };
 
     const Layout &entryLayout() const { return m_layout; }
@@ -328,6 +329,9 @@ protected:
 
     // An out-patient visit's member found in the records also gives the employer number.
     virtual bool visitMemberGivesEmployerNumber() const { return false; }
+    // ... or gives the member's last name and address and the employer's name and address
+    // only (no member number, first or middle name or birth date).
+    virtual bool visitMemberGivesNameAndAddressOnly() const { return false; }
 
     // Grid events: a key and an edit in the diagnosis grid (a typed ICD code), the charges'
     // totals changed and an edit of a charge, the doctors grid's list, key (Enter in a fee
@@ -355,6 +359,11 @@ protected:
     virtual bool prepareStore(claim_record::ClaimInput & /*in*/, claim_record::SaveMode /*mode*/)
     {
         return true;
+    }
+    // A store that failed on the server, told (the window keeps what the clerk entered).
+    virtual void tellStoreFailure(const QString &text, claim_record::SaveMode /*mode*/)
+    {
+        tell(text, QStringLiteral("Error"), ui::Icon::Critical);
     }
     // Print: the whole command; the number it prints under (the claim in work unless the
     // window takes it from its number box); the choices kept for the next.

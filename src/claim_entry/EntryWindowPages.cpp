@@ -791,10 +791,13 @@ void MemberPage::loadMemberBoxes(EntryWindow &w, bool found, bool outPatientNew,
 {
     const clsMember &m = app::State().claims->Member;
     if (found) {
-        txtMemNumber->setText(m.MemberNumber);
+        const bool nameAndAddress = outPatientNew && w.visitMemberGivesNameAndAddressOnly();
+        if (!nameAndAddress) {
+            txtMemNumber->setText(m.MemberNumber);
+            txtMember[7]->setText(m.FirstName);
+            txtMember[8]->setText(m.MiddleName);
+        }
         txtMember[0]->setText(m.LastName);
-        txtMember[7]->setText(m.FirstName);
-        txtMember[8]->setText(m.MiddleName);
         txtMember[1]->setText(m.Street);
         txtMember[2]->setText(m.Barangay);
         txtMember[3]->setText(m.ZipCode);
@@ -803,7 +806,7 @@ void MemberPage::loadMemberBoxes(EntryWindow &w, bool found, bool outPatientNew,
             txtEmplrNumber->setText(m.Employer.EmployerNumber);
         txtMember[5]->setText(m.Employer.EmployerName);
         txtMember[6]->setText(m.Employer.EmployerAddress);
-        if (m.BirthDate.isValid())
+        if (m.BirthDate.isValid() && !nameAndAddress)
             dtpBday->setDate(m.BirthDate);
         return;
     }

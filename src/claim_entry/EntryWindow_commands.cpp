@@ -118,7 +118,8 @@ void EntryWindow::loadFiledMarks()
     special.cmbPackage_Click(*this, 0);
     lblStatus->clear();
     stMed->setCurrentIndex(0);
-    patientFrame.txtDays_Change();
+    if (m_layout.daysRequired)
+        patientFrame.txtDays_Change();
 }
 
 void EntryWindow::showFiledBox()

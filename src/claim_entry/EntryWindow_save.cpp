@@ -150,14 +150,12 @@ bool EntryWindow::storeClaim(claim_record::SaveMode mode)
         for (auto it = result.checkedCodes.cbegin(); it != result.checkedCodes.cend(); ++it)
             diagnosis.geDx.setTextMatrix(it.key(), 2, it.value());
     }
-    if (result.refusal || !result.saved) {
-        if (result.refusal)
-            showRefusal(*result.refusal);
-        else
-            tell(result.error, QStringLiteral("Error"), ui::Icon::Critical);
-        // A store that did not go through is saving nothing any more.
-        if (lblStatus && mode == claim_record::SaveMode::Save)
-            lblStatus->clear();
+    if (result.refusal) {
+        showRefusal(*result.refusal);
+        return false;
+    }
+    if (!result.saved) {
+        tellStoreFailure(result.error, mode);
         return false;
     }
     for (const QString &note : result.notes)
@@ -184,7 +182,11 @@ void EntryWindow::cmdSave_Click()
 {
     if (!signIn(QStringLiteral("Save CF2")))
         return;
-    if (storeClaim(claim_record::SaveMode::Save))
+    const bool stored = storeClaim(claim_record::SaveMode::Save);
+    // What the store showed while it ran is gone once it ends, stored or not.
+    if (lblStatus)
+        lblStatus->clear();
+    if (stored)
         accept();
 }
 

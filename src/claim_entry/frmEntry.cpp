@@ -94,7 +94,7 @@ EntryWindow::Layout standardLayout()
     // they stand and refuses none (a stored claim saves again unchanged).
     l.diagnosisCodeLookup = false;
     // "Self" copies the patient's names and address only.
-    l.selfTakesBirthDate = false;
+    l.firstRelationshipGivesBirthDate = false;
     l.payFramesOnPages = true;
     return l;
 }
@@ -128,16 +128,6 @@ bool frmEntry::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return EntryWindow::eventFilter(watched, event);
-}
-
-void frmEntry::fillOwnInput(claim_record::ClaimInput &in) const
-{
-    fillCaseRateInput(in, true);
-    // The days are the save's only rule: a claim without a name and a negative amount are
-    // stored as they stand, and so is the admitting diagnosis.
-    in.patient.nameRequired = false;
-    in.negativeCharges = true;
-    in.patient.admittingDiagnosisAsTyped = true;
 }
 
 bool frmEntry::prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode)
@@ -182,4 +172,15 @@ void frmEntry::LoadPackages()
 void frmEntry::SelectPackage(const QString &packageId)
 {
     special.choosePackage(0, packageId.trimmed());
+}
+
+void frmEntry::fillOwnInput(claim_record::ClaimInput &in) const
+{
+    fillCaseRateInput(in, true);
+    // The entries go over as the window holds them: an age that is no number of years (an
+    // age in days or months still stores "0"), a negative share, a claim entered by hand
+    // without a name; the admitting diagnosis is trimmed. Only the days are asked for.
+    in.patient.ageChecked = false;
+    in.patient.nameRequired = false;
+    in.negativeCharges = true;
 }

@@ -17,6 +17,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Text.h"
 #include "platform/ui/GridEntry.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/KeyConventions.h"
 
 #include <QApplication>
@@ -42,8 +43,6 @@ const EntryWindow::Layout kLayout = [] {
     EntryWindow::Layout l = frmEntry::standardBody("frmOldEntry");
     l.diagnosisRows = 20;
     l.numberedDiagnoses = 5;
-    l.diagnosisLength = 100;
-    l.outPatientLinesShown = 0;
     l.joinsRecordCodes = true;
     l.diagnosisCodeLookup = false;
     l.doctorRows = 16;
@@ -72,6 +71,8 @@ const EntryWindow::Layout kLayout = [] {
     l.quitQuestion = "Are you sure to exit?";
     l.hemodialysisDiagnosis = false;
     l.totalText = &db::text::plain;
+    // "None" copies the patient's name and address only.
+    l.firstRelationshipGivesBirthDate = false;
     return l;
 }();
 
@@ -241,15 +242,30 @@ void frmOldEntry::doctorsKeyPress(int key)
 void frmOldEntry::fillOwnInput(claim_record::ClaimInput &in) const
 {
     fillCaseRateInput(in, true);
-    // Save and Print store the entries as they are: the grid's own negative patient claim
-    // too (the age is kept as typed, ageAsTyped).
+    // Save and Print store the entries as they are: a claim entered by hand without a name,
+    // the grid's own negative patient claim (the age is kept as typed, ageAsTyped).
+    in.patient.nameRequired = false;
     in.negativeCharges = true;
 }
 
 void frmOldEntry::printClaim()
 {
     SkipExitPrompt = true;
-    printFromFrame();
+    // A failure of Print is told in a plain box under the program's title; what was stored
+    // before it stays stored.
+    try {
+        printFromFrame();
+    } catch (const std::exception &e) {
+        tell(ui::errorText(e), QString(), ui::Icon::None);
+    }
+}
+
+void frmOldEntry::tellStoreFailure(const QString &text, claim_record::SaveMode mode)
+{
+    if (mode == claim_record::SaveMode::SaveForPrint)
+        tell(text, QString(), ui::Icon::None);
+    else
+        EntryWindow::tellStoreFailure(text, mode);
 }
 
 bool frmOldEntry::prepareStore(claim_record::ClaimInput &in, claim_record::SaveMode mode)

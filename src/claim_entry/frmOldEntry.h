@@ -25,6 +25,7 @@ protected:
     void setUpOwnControls() override;
     void enableDatePickers(bool outPatient) override;
     void loadOwnPart() override;
+    bool visitMemberGivesNameAndAddressOnly() const override { return true; }
     void showFiledBox() override;
     void memberTypeChosen() override;
     bool admittingTypeSignIn() override { return true; }
@@ -43,6 +44,7 @@ protected:
     // Save and Print store without the supervisor's sign-in.
     bool signIn(const QString & /*remark*/) override { return true; }
     void printClaim() override;
+    void tellStoreFailure(const QString &text, claim_record::SaveMode mode) override;
     bool queryClose() override { return SkipExitPrompt || EntryWindow::queryClose(); }
     // The claim in work stays as the opener set it; the form prints the number shown.
     void takePrintNumber() override {}

@@ -312,10 +312,12 @@ TEST_F(StandardEntryTest, a_print_whose_store_is_refused_prints_nothing_and_keep
     uitest::PromptScript script;
     frmEntry w;
     w.show();
-    // An age the claim cannot keep (the save takes the typed diagnosis codes as they stand).
-    w.patientFrame.txtPatInfo[7]->setText(QStringLiteral("thirty"));
+    // A date performed that is no date (the save takes the typed diagnosis codes and the
+    // age as they stand).
+    entrytest::showEveryPage(w);
+    w.doctors.geDoctors->setTextMatrix(1, 7, QStringLiteral("13/45/2020"));
     uitest::click(&w, QStringLiteral("cmdPrintClaim"));
-    script.expect(QStringLiteral("\"thirty\""), ui::Answer::Ok).containing();
+    script.expect(QStringLiteral("\"13/45/2020\""), ui::Answer::Ok).containing();
     uitest::click(&w, QStringLiteral("cmdPrint"));
     EXPECT_EQ(script.pending(), 0);
     EXPECT_FALSE(printed);
@@ -412,23 +414,64 @@ TEST_F(StandardGridsTest, a_claim_above_the_actual_charge_gives_a_negative_share
     storeClaim(id);
     app::Settings().isAllowEntryAutomaticCompute = true;
     app::State().CurrentIDNum = id;
-    uitest::PromptScript script;
-    frmEntry w;
-    w.show();
-    (w.patientFrame.optPTBNo)->setChecked(true);
-    uitest::typeInCell(w.charges.geCharges, 3, 1, QStringLiteral("350"));
-    uitest::typeInCell(w.charges.geCharges, 3, 2, QStringLiteral("400"));
-    EXPECT_EQ(w.charges.geCharges->TextMatrix(3, 3), QStringLiteral("-50.00"));
-    w.patientFrame.txtDays->setText(QStringLiteral("3"));
-    // The days are the save's only rule: the share is stored as the grid shows it.
-    uitest::click(&w, QStringLiteral("cmdSave"));
-    EXPECT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
-    const db::ResultSet r =
-        conn().query(QStringLiteral("SELECT ActualXrayLabOthers, PatientXrayLabOthers "
-                                    "FROM Benevant.tbMedClaimCharges WHERE IDNum = ?"),
-                     {id});
-    EXPECT_EQ(r.money(QStringLiteral("ActualXrayLabOthers")).toPlainText(), QStringLiteral("350"));
-    EXPECT_EQ(r.money(QStringLiteral("PatientXrayLabOthers")).toPlainText(), QStringLiteral("-50"));
+    {
+        uitest::PromptScript script;
+        frmEntry w;
+        w.show();
+        (w.patientFrame.optPTBNo)->setChecked(true);
+        uitest::typeInCell(w.charges.geCharges, 3, 1, QStringLiteral("350"));
+        uitest::typeInCell(w.charges.geCharges, 3, 2, QStringLiteral("400"));
+        EXPECT_EQ(w.charges.geCharges->TextMatrix(3, 3), QStringLiteral("-50.00"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
+        // Nothing but the days is checked: the amounts go over as the grid holds them.
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
+    }
+    const db::ResultSet c = conn().query(
+        QStringLiteral("SELECT ActualXrayLabOthers, ClaimXrayLabOthers, PatientXrayLabOthers "
+                       "FROM Benevant.tbMedClaimCharges WHERE IDNum = ?"),
+        {id});
+    EXPECT_EQ(c.money(QStringLiteral("ActualXrayLabOthers")).toPlainText(), QStringLiteral("350"));
+    EXPECT_EQ(c.money(QStringLiteral("ClaimXrayLabOthers")).toPlainText(), QStringLiteral("400"));
+    EXPECT_EQ(c.money(QStringLiteral("PatientXrayLabOthers")).toPlainText(), QStringLiteral("-50"));
+}
+
+TEST_F(StandardEntryTest, the_age_is_stored_as_typed_and_an_age_in_days_or_months_as_0)
+{
+    const QString id = inPatient();
+    const struct
+    {
+        const char *stored, *typed, *kept;
+    } cases[] = {
+        // A stored age the box shows in small letters saves again as it stands.
+        {"3 m", nullptr, "3 m"}, {"34", "5 M", "0"}, {"34", "12D", "0"},
+        {"34", "ABC", "ABC"},    {"34", "61", "61"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(std::string(k.stored) + " / " + (k.typed ? k.typed : "-"));
+        storeClaim(id);
+        conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET Age = ? WHERE IDNum = ?"),
+                       {QString::fromLatin1(k.stored), id});
+        app::State().CurrentIDNum = id;
+        {
+            uitest::PromptScript script;
+            frmEntry w;
+            w.show();
+            ASSERT_TRUE(w.StoredClaimFound);
+            if (k.typed)
+                w.patientFrame.txtPatInfo[7]->setText(QString::fromLatin1(k.typed));
+            if (w.patientFrame.txtDays->text().trimmed().isEmpty())
+                w.patientFrame.txtDays->setText(QStringLiteral("3"));
+            uitest::click(&w, QStringLiteral("cmdSave"));
+            ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
+        }
+        EXPECT_EQ(
+            conn()
+                .query(QStringLiteral("SELECT Age FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                       {id})
+                .text(QStringLiteral("Age")),
+            QLatin1String(k.kept));
+    }
 }
 
 TEST_F(StandardGridsTest, the_actual_fee_proposes_the_insurers_share_by_case_type_and_days)
@@ -931,7 +974,7 @@ TEST_F(StandardDaysTest, save_says_it_is_saving_once_the_days_are_given)
     EXPECT_EQ(w.lblStatus->text(), QString()) << "a store that stopped is no longer saving";
 }
 
-TEST_F(StandardEntryTest, save_asks_for_no_name_and_keeps_the_admitting_diagnosis_as_typed)
+TEST_F(StandardEntryTest, save_asks_for_no_name_and_stores_the_admitting_diagnosis_trimmed)
 {
     // A number the records do not know opens as a new claim; its save asks only the days.
     const QString id = QStringLiteral("9999901");
@@ -957,7 +1000,7 @@ TEST_F(StandardEntryTest, save_asks_for_no_name_and_keeps_the_admitting_diagnosi
     clsBenevant b;
     ASSERT_TRUE(b.LoadClaim(conn(), id));
     EXPECT_EQ(b.LastName.trimmed(), QString());
-    EXPECT_EQ(b.Diagnosis.AdmittingDiagnosis, QStringLiteral("  FEVER  "));
+    EXPECT_EQ(b.Diagnosis.AdmittingDiagnosis, QStringLiteral("FEVER"));
 }
 
 TEST_F(StandardEntryTest, for_zveo_the_pay_frames_show_beside_the_patient_and_on_the_member_page)

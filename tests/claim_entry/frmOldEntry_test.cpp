@@ -8,8 +8,11 @@
 #include "claim_entry/frmOldEntry.h"
 
 #include "app/WindowDispatch.h"
+#include "claim_entry/record/ClaimRecordDb.h"
 #include "claim_entry/record/DoctorRows.h"
+#include "platform/db/AdmissionNumber.h"
 #include "platform/ui/ModalHost.h"
+#include "support/WriteFaults.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -131,6 +134,13 @@ TEST_F(OldEntryTest, it_opens_with_the_oldest_layout_and_without_the_later_eras_
     EXPECT_EQ(w.diagnosis.geDx->Rows(), 20);
     EXPECT_EQ(w.diagnosis.geDx->TextMatrix(5, 0), QStringLiteral("5"));
     EXPECT_EQ(w.diagnosis.geDx->TextMatrix(6, 0), QString());
+    // A diagnosis holds at most 250 characters, a code 20.
+    w.stMed->setCurrentIndex(EntryWindow::kDiagnosisPage);
+    uitest::typeInCell(w.diagnosis.geDx, 7, 1, QString(260, QLatin1Char('D')));
+    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(7, 1).size(), 250);
+    uitest::typeInCell(w.diagnosis.geDx, 7, 2, QString(25, QLatin1Char('J')));
+    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(7, 2).size(), 20);
+    w.stMed->setCurrentIndex(0);
     // Three roles a block, no cardiologists, rows 13 to 15 unlabelled.
     EXPECT_EQ(w.doctors.geDoctors->Rows(), 16);
     const std::pair<int, const char *> labels[] = {
@@ -139,6 +149,20 @@ TEST_F(OldEntryTest, it_opens_with_the_oldest_layout_and_without_the_later_eras_
         {12, "Anesthesiologist 4"}, {13, ""},          {15, ""}};
     for (auto [row, label] : labels)
         EXPECT_EQ(w.doctors.geDoctors->TextMatrix(row, 0), QLatin1String(label)) << row;
+    EXPECT_TRUE(uitest::find<QLineEdit>(&w, QStringLiteral("txtPatInfo(0)"))->isReadOnly());
+    EXPECT_TRUE(uitest::find<QLineEdit>(&w, QStringLiteral("txtPatInfo(1)"))->isReadOnly());
+    EXPECT_TRUE(uitest::find<QLineEdit>(&w, QStringLiteral("txtMedDescription"))->isReadOnly());
+    // The frames by their names: patient, sex, diagnosis, the admitting member type's.
+    const std::pair<const char *, const char *> frames[] = {
+        {"fraPatInfo", "Patient Information"},
+        {"fraPatSex", "Sex"},
+        {"fraDx", "Diagnosis"},
+        {"Frame1", "Update Admitting Benevant Type"}};
+    for (auto [name, title] : frames) {
+        auto *box = w.findChild<QGroupBox *>(QLatin1String(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_EQ(box->title().remove(QLatin1Char('&')), QLatin1String(title)) << name;
+    }
 }
 
 TEST_F(OldEntryTest, listed_doctors_fill_three_role_rows_and_physicians_get_the_period)
@@ -269,44 +293,48 @@ TEST_F(OldEntryTest, save_keeps_physicians_3_and_4_under_rows_7_and_10_and_reope
     EXPECT_EQ(again.doctors.geDoctors->TextMatrix(10, 1), QString());
 }
 
-TEST_F(OldEntryTest, a_claim_the_records_lack_is_entered_by_name_under_its_number_without_days)
+TEST_F(OldEntryTest, a_claim_the_records_lack_is_stored_as_entered_under_its_number)
 {
     const QString id = QStringLiteral("7999991");
     entryrows::forget(conn(), id, {"tbMedPatient", "tbMedDiagnosis", "tbMedDoctors"});
+    const auto lastName = [&] {
+        const db::ResultSet rs = conn().query(
+            QStringLiteral("SELECT LastName FROM Benevant.tbMedPatient WHERE IDNum = ?"), {id});
+        return rs.isEmpty() ? std::optional<QString>() : rs.text(QStringLiteral("LastName"));
+    };
     app::State().CurrentIDNum = id;
     {
+        // Saved before anything is typed: nothing is checked, the empty entries are stored
+        // as they are and the window closes.
         uitest::PromptScript script;
         frmOldEntry w;
         w.show();
         ASSERT_FALSE(w.StoredClaimFound);
         EXPECT_EQ(w.patientFrame.txtPatInfo[0]->text(), id);
-        // Saved before anything is typed: the window says what is missing and stays, and
-        // no claim without a patient is stored.
-        script
-            .expect(QStringLiteral("The claim has no patient's name and cannot be saved."),
-                    ui::Answer::Ok)
-            .title(QStringLiteral("MESSAGE"));
+        // No days are asked for: blank days never turn their frame red.
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
+        w.patientFrame.txtDays->clear();
+        EXPECT_TRUE(w.patientFrame.txtDays->text().isEmpty());
+        EXPECT_NE(w.patientFrame.fraDays->palette().color(QPalette::WindowText), QColor(Qt::red));
+        EXPECT_NE(w.patientFrame.lblDays->palette().color(QPalette::WindowText), QColor(Qt::red));
         uitest::click(&w, QStringLiteral("cmdSave"));
-        EXPECT_EQ(script.pending(), 0);
-        EXPECT_TRUE(w.isVisible());
-        EXPECT_NE(w.result(), QDialog::Accepted);
-        EXPECT_TRUE(conn()
-                        .query(QStringLiteral("SELECT IDNum FROM Benevant.tbMedPatient WHERE "
-                                              "IDNum = ?"),
-                               {id})
-                        .isEmpty());
+        ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
+        EXPECT_TRUE(script.shownTexts().isEmpty()) << script.shownTexts().join(' ').toStdString();
+    }
+    ASSERT_TRUE(lastName().has_value());
+    EXPECT_EQ(lastName()->trimmed(), QString());
+    {
+        uitest::PromptScript script;
+        frmOldEntry w;
+        w.show();
+        ASSERT_TRUE(w.StoredClaimFound);
         w.patientFrame.txtPatInfo[2]->setText(QStringLiteral("BYHAND"));
         w.patientFrame.txtDays->clear();
         w.diagnosis.geDx->setTextMatrix(1, 1, QStringLiteral("FEVER"));
         uitest::click(&w, QStringLiteral("cmdSave"));
         ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
     }
-    EXPECT_EQ(
-        conn()
-            .query(QStringLiteral("SELECT LastName FROM Benevant.tbMedPatient WHERE IDNum = ?"),
-                   {id})
-            .text(QStringLiteral("LastName")),
-        QStringLiteral("BYHAND"));
+    EXPECT_EQ(lastName().value_or(QString()), QStringLiteral("BYHAND"));
     EXPECT_TRUE(conn()
                     .query(QStringLiteral("SELECT LastName FROM Benevant.tbMedPatient WHERE "
                                           "IDNum = ''"))
@@ -496,11 +524,12 @@ TEST_F(OldEntryTest, medical_records_codes_of_rows_without_a_diagnosis_join_the_
     }
 }
 
-TEST_F(OldEntryTest, a_reopened_claim_shows_every_saved_diagnosis_line_and_keeps_them)
+TEST_F(OldEntryTest, a_reopened_claim_shows_its_saved_diagnosis_lines_a_visit_five_and_keeps_all)
 {
     for (const QString &id : {inPatient(), outPatient()}) {
         SCOPED_TRACE(id.toStdString());
-        if (id.endsWith(QLatin1Char('B'))) {
+        const bool visit = id.endsWith(QLatin1Char('B'));
+        if (visit) {
             // A stored visit: its header is enough to open it.
             entryrows::forget(conn(), id);
             conn().execute(
@@ -518,23 +547,37 @@ TEST_F(OldEntryTest, a_reopened_claim_shows_every_saved_diagnosis_line_and_keeps
                                           "Diagnosis, ICDCode) VALUES (?, ?, ?, '')"),
                            {id, n, QStringLiteral("LINE %1").arg(n)});
         app::State().CurrentIDNum = id;
+        // An admission shows every line; a visit its first five, the others kept as stored.
+        const int changed = visit ? 2 : 21;
         {
             uitest::PromptScript script;
             frmOldEntry w;
             w.show();
             ASSERT_TRUE(w.StoredClaimFound);
-            EXPECT_GE(w.diagnosis.geDx->Rows(), 23);
-            EXPECT_EQ(w.diagnosis.geDx->TextMatrix(22, 1), QStringLiteral("LINE 22"));
-            w.diagnosis.geDx->setTextMatrix(21, 1, QStringLiteral("CHANGED"));
+            EXPECT_EQ(w.diagnosis.geDx->TextMatrix(5, 1), QStringLiteral("LINE 5"));
+            if (visit) {
+                EXPECT_EQ(w.diagnosis.geDx->Rows(), 20);
+                for (int r = 6; r < w.diagnosis.geDx->Rows(); ++r)
+                    EXPECT_EQ(w.diagnosis.geDx->TextMatrix(r, 1), QString()) << r;
+            } else {
+                EXPECT_GE(w.diagnosis.geDx->Rows(), 23);
+                EXPECT_EQ(w.diagnosis.geDx->TextMatrix(22, 1), QStringLiteral("LINE 22"));
+            }
+            w.diagnosis.geDx->setTextMatrix(changed, 1, QStringLiteral("CHANGED"));
             uitest::click(&w, QStringLiteral("cmdSave"));
             ASSERT_EQ(w.result(), QDialog::Accepted) << script.shownTexts().join(' ').toStdString();
         }
         const db::ResultSet d = conn().query(
-            QStringLiteral("SELECT COUNT(*) AS n, MAX(CASE WHEN DiagID = 21 THEN Diagnosis END) "
-                           "AS v FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND Diagnosis <> ''"),
+            QStringLiteral("SELECT DiagID, Diagnosis FROM Benevant.tbMedDiagnosis WHERE IDNum = ? "
+                           "AND Diagnosis <> '' ORDER BY DiagID"),
             {id});
-        EXPECT_EQ(d.integer(QStringLiteral("n")), 22);
-        EXPECT_EQ(d.text(QStringLiteral("v")), QStringLiteral("CHANGED"));
+        QStringList lines;
+        for (const auto &row : d.rows())
+            lines << row[1].toString();
+        ASSERT_EQ(lines.size(), 22);
+        for (int n = 1; n <= 22; ++n)
+            EXPECT_EQ(lines[n - 1],
+                      n == changed ? QStringLiteral("CHANGED") : QStringLiteral("LINE %1").arg(n));
     }
 }
 
@@ -601,7 +644,8 @@ TEST_F(OldEntryTest, each_demo_row_opens_on_its_load_path)
         {"2800003", false, {1, 2, 3, 4, 7, 10, 13}, true, false, 0},
         {"2800004", false, {1}, false, true, 2},
         {"2800005", false, {}, false, false, 0},
-        {"2800101B", true, {1, 2}, false, true, 8},
+        // A stored visit of eight lines shows its first five.
+        {"2800101B", true, {1, 2}, false, true, 5},
         {"2800102B", false, {1, 2, 3, 5, 8, 11}, true, false, 0},
         {"2800103B", false, {}, false, false, 0},
     };
@@ -1033,6 +1077,72 @@ TEST_F(OldEntryTest, save_shows_that_it_is_saving_while_it_stores)
     script.expect(QStringLiteral("02/30/2024"), ui::Answer::Ok).containing();
     uitest::click(&w, QStringLiteral("cmdSave"));
     EXPECT_EQ(script.seen, QStringList{QStringLiteral("Saving Entries...")});
+    // The store has ended: the status is emptied, and the window stays with the entries.
+    EXPECT_TRUE(w.lblStatus->text().isEmpty()) << w.lblStatus->text().toStdString();
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(OldEntryTest, none_copies_the_patients_name_and_address_into_the_empty_member_boxes_only)
+{
+    const QString id = inPatient();
+    entryrows::forget(conn(), id);
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmOldEntry w;
+    w.show();
+    ASSERT_FALSE(w.StoredClaimFound);
+    uitest::click(&w, QStringLiteral("optRel(1)"));
+    for (QLineEdit *box : w.member.txtMember)
+        if (box)
+            box->clear();
+    w.member.txtMember[0]->setText(QStringLiteral("TYPED"));
+    const QDate none(1900, 1, 1);
+    w.member.dtpBday->setDate(none);
+    const auto patient = [&](int i) { return w.patientFrame.txtPatInfo[size_t(i)]->text(); };
+    ASSERT_FALSE(patient(2).isEmpty());
+    uitest::click(&w, QStringLiteral("optRel(0)"));
+    // Street, barangay, zip code, place, first and middle name; the typed last name stays.
+    const std::pair<int, int> copies[] = {{1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
+    for (auto [m, p] : copies)
+        EXPECT_EQ(w.member.txtMember[size_t(m)]->text(), patient(p)) << m;
+    EXPECT_EQ(w.member.txtMember[0]->text(), QStringLiteral("TYPED"));
+    // No birth date is copied, nor the employer.
+    EXPECT_EQ(w.member.dtpBday->date(), none);
+    EXPECT_EQ(w.member.txtMember[5]->text(), QString());
+}
+
+TEST_F(OldEntryTest, the_opening_prepares_the_work_data_also_for_a_claim_nobody_computed)
+{
+    // No computation: the claim's user is empty, and the work data is prepared under it.
+    const auto workRows = [&](const QString &id) {
+        return entryrows::rowsOf(conn(), "Benevant.tbMedTempActual", id, QStringLiteral("Category"),
+                                 QStringLiteral("UserID = ''"));
+    };
+    for (const QString &id : {inPatient(), outPatient()}) {
+        SCOPED_TRACE(id.toStdString());
+        ASSERT_FALSE(id.isEmpty());
+        entryrows::forget(conn(), id, {"tbMedActual", "tbMedTempActual"});
+        // A total left from an earlier opening goes.
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedTempActual (IDNum, UserID, "
+                                      "Category, Amount) VALUES (?, '', '9', 999)"),
+                       {id});
+        app::State().CurrentIDNum = id;
+        QStringList opened;
+        {
+            uitest::PromptScript script;
+            frmOldEntry w;
+            opened = workRows(id);
+        }
+        // What the server's two steps give the admission under an empty user.
+        const QString noUser = QStringLiteral("");
+        conn().call(QStringLiteral("Benevant..Medic_CreateTempTable"), {id, noUser});
+        conn().call(db::isNumericIDNum(id) ? QStringLiteral("Benevant..Medic_AutoComputeCharges")
+                                           : QStringLiteral("Benevant..Medic_AutoComputeChargesOP"),
+                    {id, noUser});
+        EXPECT_EQ(opened, workRows(id));
+        for (const QString &row : opened)
+            EXPECT_FALSE(row.contains(QStringLiteral("Amount=999"))) << row.toStdString();
+    }
 }
 
 } // namespace
@@ -1066,4 +1176,171 @@ TEST_F(OldEntryTest, an_out_patient_visit_is_discharged_when_it_ended)
         EXPECT_GE(QDateTime(w.patientFrame.dtpDcr->date(), w.patientFrame.dpDcrTime->time()),
                   QDateTime(w.patientFrame.dtpAdm->date(), w.patientFrame.dpAdmTime->time()));
     }
+}
+
+TEST_F(OldEntryTest, the_filed_box_stores_only_the_clerks_change_and_the_charges_report_clears)
+{
+    const auto n = [&](const QString &sql, const QString &id) {
+        return conn().query(sql, {id}).integer(QStringLiteral("n"));
+    };
+    const QString filed =
+        QStringLiteral("SELECT isFiled AS n FROM Benevant.tbMedPatient WHERE IDNum = ?");
+    const QString work = QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedChargesWork "
+                                        "WHERE IDNum = ? AND UserID = '%1'")
+                             .arg(app::EmployeeCode());
+    for (const QString &id : {QStringLiteral("2800001"), QStringLiteral("2800101B")}) {
+        SCOPED_TRACE(id.toStdString());
+        const QString billTable = id.endsWith(QLatin1Char('B'))
+                                      ? QStringLiteral("Billing.tbBillOPDailyOut")
+                                      : QStringLiteral("Billing.tbBillDailyBill");
+        const int billed = n(QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE IDNum = ? AND "
+                                            "COALESCE(RevenueID, '') <> 'SS'")
+                                 .arg(billTable),
+                             id);
+        ASSERT_GT(billed, 0) << "the demo bills the admission";
+        conn().execute(QStringLiteral("UPDATE Benevant.tbMedPatient SET isFiled = 1, "
+                                      "TagTransmittal = 0 WHERE IDNum = ?"),
+                       {id});
+        int linesWhileShown = -1;
+        std::optional<app::WindowRequest> viewed;
+        app::WindowDispatch::registerOpener(QStringLiteral("frmView"),
+                                            [&](const app::WindowRequest &r) {
+                                                viewed = r;
+                                                linesWhileShown = n(work, id);
+                                                return app::WindowResult{true, {}};
+                                            });
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        frmOldEntry w;
+        w.show();
+        // The filed flag, whatever the transmittal tag says; opening writes nothing.
+        EXPECT_TRUE(w.patientFrame.chkFiled->isChecked());
+        EXPECT_EQ(n(filed, id), 1);
+        uitest::click(&w, QStringLiteral("chkFiled"));
+        EXPECT_EQ(n(filed, id), 0);
+        uitest::click(&w, QStringLiteral("chkFiled"));
+        EXPECT_EQ(n(filed, id), 1);
+        uitest::click(&w, QStringLiteral("cmdCharges"));
+        app::WindowDispatch::unregisterOpener(QStringLiteral("frmView"));
+        ASSERT_TRUE(viewed);
+        EXPECT_EQ(viewed->property(QStringLiteral("WhatReport")).toInt(), 1);
+        EXPECT_EQ(viewed->property(QStringLiteral("IDNum")).toString(), id);
+        EXPECT_EQ(viewed->property(QStringLiteral("UserID")).toString(), app::EmployeeCode());
+        // The visit's bill through its own procedure, gone again once the report is closed.
+        EXPECT_EQ(linesWhileShown, billed);
+        EXPECT_EQ(n(work, id), 0);
+        EXPECT_TRUE(w.lblStatus->text().isEmpty());
+        EXPECT_TRUE(script.shownTexts().isEmpty()) << script.shownTexts().join(' ').toStdString();
+    }
+}
+
+TEST_F(OldEntryTest, the_written_final_diagnosis_is_read_by_the_form_of_the_number)
+{
+    // An admission's own history, a visit's findings with its first code, none for another
+    // form of number (even where a history row carries it).
+    const struct
+    {
+        const char *id;
+        std::optional<QString> read;
+    } cases[] = {
+        {"7000001", QStringLiteral("PNEUMONIA; FEVER")},
+        {"7000001B", QStringLiteral("PNEUMONIA(J18.9)")},
+        {"7000001D", std::nullopt},
+        {"70000X1", std::nullopt},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.id);
+        const QString id = QLatin1String(k.id);
+        conn().execute(QStringLiteral("DELETE FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+                       {id});
+        conn().execute(
+            QStringLiteral("DELETE FROM Patient_Data.tbOutPatientHistory WHERE IDNum = ?"), {id});
+        conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientHistory (IDNum, "
+                                      "FinalDiagnosis) VALUES (?, 'PNEUMONIA; FEVER')"),
+                       {id});
+        conn().execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatientHistory (IDNum, "
+                                      "Findings, DiagnosisID1) VALUES (?, 'PNEUMONIA', 'J18.9')"),
+                       {id});
+        EXPECT_EQ(claim_record::patientHistoryText(conn(), id), k.read);
+    }
+}
+
+TEST_F(OldEntryTest, a_print_that_fails_on_the_server_is_told_in_a_plain_box)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    ListStandIn printer(QStringLiteral("PrintClaimFormII"), {});
+    testdb::refuseInserts(conn(), QStringLiteral("Benevant"), QStringLiteral("tbMedPrintLog"),
+                          QStringLiteral("the disk is full"));
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmOldEntry w;
+    w.show();
+    uitest::click(&w, QStringLiteral("cmdPrintClaim"));
+    // The failure's own text, OK only, under the program's title.
+    script.expect(QStringLiteral("the disk is full"), ui::Answer::Ok)
+        .containing()
+        .title(QStringLiteral("Benevant"))
+        .icon(ui::Icon::None)
+        .buttons(ui::Buttons::Ok);
+    uitest::click(&w, QStringLiteral("cmdPrint"));
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_FALSE(printer.seen);
+    EXPECT_FALSE(w.EntrySaved);
+    // Save's failure is told as every window tells one.
+    script.expect(QStringLiteral("the disk is full"), ui::Answer::Ok)
+        .containing()
+        .title(QStringLiteral("Error"))
+        .icon(ui::Icon::Critical);
+    testdb::refuseInserts(conn(), QStringLiteral("Benevant"), QStringLiteral("tbMedDoctors"),
+                          QStringLiteral("the disk is full"));
+    uitest::click(&w, QStringLiteral("cmdSave"));
+    EXPECT_EQ(script.pending(), 0) << script.shownTexts().join(' ').toStdString();
+    EXPECT_TRUE(w.isVisible());
+    // Print had already let the window close unasked.
+    EXPECT_TRUE(w.close());
+}
+
+TEST_F(OldEntryTest, a_visits_member_from_the_records_gives_the_name_address_and_employer_only)
+{
+    db::Connection &c = conn();
+    const QString id = outPatient();
+    ASSERT_FALSE(id.isEmpty());
+    entryrows::forget(c, id, {"tbMedPatient", "tbMedActual", "tbMedForm1", "tbMedRelationship"});
+    const QString hospNum =
+        c.query(
+             QStringLiteral("SELECT HospNum AS v FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
+             {id})
+            .text(QStringLiteral("v"));
+    c.execute(QStringLiteral("DELETE FROM Benevant.tbMedMember WHERE MemberNumber = 'TM-0703'"));
+    c.execute(QStringLiteral("DELETE FROM Benevant.tbMedEmployer WHERE EmployerNum = 'TE-0703'"));
+    c.execute(QStringLiteral(
+        "INSERT INTO Benevant.tbMedMember (MemberNumber, LastName, FirstName, MiddleName, "
+        "MemberType, EmployerNum, Street, Barangay, ZipCode, TownProvince, BirthDate) VALUES "
+        "('TM-0703', 'VISITOR', 'VERA', 'TRES', 1, 'TE-0703', '7 RIZAL AVE.', 'POBLACION', '', "
+        "'DAVAO CITY', '1975-02-03 00:00:00')"));
+    c.execute(QStringLiteral("INSERT INTO Benevant.tbMedEmployer (EmployerNum, EmployerName, "
+                             "Address) VALUES ('TE-0703', 'HARBOUR WORKS', 'WHARF 2, DAVAO')"));
+    c.execute(
+        QStringLiteral("UPDATE Patient_Data.tbMaster SET SSSGSIS = 'TM-0703' WHERE HospNum = ?"),
+        {hospNum});
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmOldEntry w;
+    const QDate before = w.member.dtpBday->date();
+    w.show();
+    ASSERT_FALSE(w.StoredClaimFound);
+    const std::pair<const char *, const char *> shown[] = {{"txtMember(0)", "VISITOR"},
+                                                           {"txtMember(1)", "7 RIZAL AVE."},
+                                                           {"txtMember(2)", "POBLACION"},
+                                                           {"txtMember(5)", "HARBOUR WORKS"},
+                                                           {"txtMember(6)", "WHARF 2, DAVAO"},
+                                                           {"txtMemNumber", ""},
+                                                           {"txtMember(7)", ""},
+                                                           {"txtMember(8)", ""},
+                                                           {"txtEmplrNumber", ""}};
+    for (auto [name, text] : shown)
+        EXPECT_EQ(uitest::text(&w, QLatin1String(name)), QLatin1String(text)) << name;
+    EXPECT_NE(w.member.dtpBday->date(), QDate(1975, 2, 3));
+    EXPECT_EQ(w.member.dtpBday->date(), before);
 }

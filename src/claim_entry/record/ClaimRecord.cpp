@@ -105,7 +105,7 @@ std::optional<Refusal> ClaimRecord::check(const ClaimInput &in, SaveMode mode, C
         return refuse(F::ConfinementDays,
                       QStringLiteral("Unable to save. Please check (Confinement Days)!"));
     // An age kept as typed is text on the claim; only the converted one must read as years.
-    if (!in.patient.ageAsTyped && !isStorableAge(in.patient.age))
+    if (!in.patient.ageAsTyped && in.patient.ageChecked && !isStorableAge(in.patient.age))
         return refuse(F::Age, QStringLiteral("The Age \"%1\" is not a number. Enter the years, or "
                                              "the days or months as 3 D or 5 M.")
                                   .arg(in.patient.age.trimmed()));

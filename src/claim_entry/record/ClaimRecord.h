@@ -48,6 +48,8 @@ struct PatientInput
     QString street, barangay, zipCode;
     QString age; // years, or "3 D" / "5 M" (stored as "0" unless ageAsTyped)
     bool ageAsTyped = false;
+    // The converted age must read as years, days or months; false: any text is stored.
+    bool ageChecked = true;
     QString sex, relationship, condition, caseType;
     bool ptb = false;
     QDate admittedOn, dischargedOn;

@@ -2,6 +2,7 @@
 
 #include "claim_entry/record/ClaimRecord.h"
 
+#include "platform/db/AdmissionNumber.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
 
@@ -277,7 +278,11 @@ bool hasDiagnosis(db::Connection &c, const QString &idNum)
 std::optional<QString> patientHistoryText(db::Connection &c, const QString &idNum)
 {
     const QString id = idNum.trimmed();
-    if (id.endsWith(QLatin1Char('B'))) {
+    // An admission's history by its number: an in-patient's, a visit's, none for another.
+    const db::AdmissionKind kind = db::admissionKind(id);
+    if (kind != db::AdmissionKind::InPatient && kind != db::AdmissionKind::OutPatient)
+        return std::nullopt;
+    if (kind == db::AdmissionKind::OutPatient) {
         const db::ResultSet rs =
             c.query(QStringLiteral("SELECT Findings, DiagnosisID1 FROM "
                                    "Patient_Data.tbOutPatientHistory WHERE IDNum = ?"),
