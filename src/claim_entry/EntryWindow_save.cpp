@@ -30,18 +30,6 @@
 #include <QScopedValueRollback>
 #include <QTimeEdit>
 
-namespace {
-
-// The supervisor sign-in of a guarded action, asked only while the hospital asks for it.
-bool signedIn(const QString &remark, const QString &idNum, QWidget *parent)
-{
-    if (!app::Settings().isAllowUserVerification)
-        return true;
-    return app::RequireSupervisor(remark, idNum, app::SignIn::WhenVerificationOn, parent);
-}
-
-} // namespace
-
 claim_record::ClaimInput EntryWindow::claimInput() const
 {
     claim_record::ClaimInput in;
@@ -176,7 +164,10 @@ void EntryWindow::addPrintLogAndQuality(claim_record::ClaimInput &input,
             app::EmployeeCode()};
 }
 
-bool EntryWindow::signIn(const QString &remark) { return signedIn(remark, IDNum(), this); }
+bool EntryWindow::signIn(const QString &remark)
+{
+    return app::SignedInWhenAsked(remark, IDNum(), this);
+}
 
 void EntryWindow::cmdSave_Click()
 {
@@ -247,5 +238,5 @@ void EntryWindow::cmdCancel_Click() { reject(); }
 
 bool EntryWindow::admittingTypeSignIn()
 {
-    return signedIn(QStringLiteral("Update Admitting Benevant Type"), IDNum(), this);
+    return app::SignedInWhenAsked(QStringLiteral("Update Admitting Benevant Type"), IDNum(), this);
 }

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 frmDiagnosis::frmDiagnosis(QWidget *parent)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
 {
     setObjectName(QStringLiteral("frmDiagnosis"));
     setWindowTitle(QStringLiteral("Final Diagnosis from Medical Records"));
@@ -51,11 +51,11 @@ frmDiagnosis::frmDiagnosis(QWidget *parent)
     resize(620, 460);
 
     bind(cmdClose, &QPushButton::clicked, std::function<void()>([this] { accept(); }));
+    loadOnFirstShow(&frmDiagnosis::Load);
 }
 
 void frmDiagnosis::Load()
 {
-    m_loaded = true;
     m_icd = {};
     m_diag1.clear();
     const entry_dialogs::MedicalRecordsDiagnoses d =
@@ -75,11 +75,4 @@ void frmDiagnosis::Load()
     }
     grdICD->setColWidth(0, 1500);
     grdICD->setColWidth(1, 6500);
-}
-
-void frmDiagnosis::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (!m_loaded)
-        guard([this] { Load(); });
 }

@@ -24,6 +24,7 @@
 #include "platform/db/DateText.h"
 #include "platform/db/Money.h"
 #include "platform/db/Text.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/GridEntry.h"
 #include "platform/ui/KeyConventions.h"
@@ -146,7 +147,7 @@ QString frmDirect::joinTransactionDates(const QVector<QDate> &dates)
     const int n = int(dates.size());
     if (n == 0)
         return QString();
-    const QString last = dates.last().toString(QStringLiteral("MM/dd/yyyy"));
+    const QString last = db::text::mdy(dates.last());
     if (n == 1)
         return last;
     QStringList first;
@@ -315,8 +316,7 @@ QWidget *frmDirect::buildTbDotsPage()
                               QStringLiteral("optRegEnrollment"),
                               {QStringLiteral("Intensive Phase"), QStringLiteral("Maintenance"),
                                QStringLiteral("Date of Death")});
-    auto *death = named<QDateEdit>(enrol, QStringLiteral("dpDeathDate"));
-    death->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    auto *death = ui::datePicker(QStringLiteral("dpDeathDate"), enrol);
     enrol->layout()->addWidget(death);
     lay->addWidget(enrol, 3, 0);
     return page;
@@ -328,8 +328,7 @@ QWidget *frmDirect::buildWaiverPage()
     auto *lay = new QGridLayout(page);
     lblTransaction = named<QLabel>(page, QStringLiteral("lblTransaction"),
                                    QStringLiteral("Date of Transaction:"));
-    dtTransaction = named<QDateEdit>(page, QStringLiteral("dtTransaction"));
-    dtTransaction->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtTransaction = ui::datePicker(QStringLiteral("dtTransaction"), page);
     dtTransaction->setDate(QDate::currentDate());
     lblTransaction->setBuddy(dtTransaction);
     lstTransDates = named<QListWidget>(page, QStringLiteral("lstTransDates"));
@@ -492,7 +491,7 @@ void frmDirect::LoadWaiverInfo(const QString &idNum)
         return;
     // A column the procedure leaves null keeps what its field holds.
     if (row->amount)
-        txtAmount->setText(row->amount->rounded(2).toPlainText());
+        txtAmount->setText(db::text::trimmed(*row->amount));
     if (row->examName)
         txtExaminations->setText(*row->examName);
     if (row->refNum)
@@ -503,8 +502,7 @@ void frmDirect::LoadWaiverInfo(const QString &idNum)
 
 void frmDirect::addTransactionDate()
 {
-    auto *item = new QListWidgetItem(dtTransaction->date().toString(QStringLiteral("MM/dd/yyyy")),
-                                     lstTransDates);
+    auto *item = new QListWidgetItem(db::text::mdy(dtTransaction->date()), lstTransDates);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
 }
@@ -757,9 +755,8 @@ void frmDirect::cmdPrintWaiver_Click()
         .set(QStringLiteral("AmountVariousOR"), QVariant::fromValue(*amount))
         .set(QStringLiteral("RefNum"), txtORNumber->text().trimmed())
         .set(QStringLiteral("TransDate"),
-             kind == 0 ? patientFrame.dtpAdm->date().toString(QStringLiteral("MM/dd/yyyy")) +
-                             QStringLiteral(" - ") +
-                             patientFrame.dtpDcr->date().toString(QStringLiteral("MM/dd/yyyy"))
+             kind == 0 ? db::date::toMdy(patientFrame.dtpAdm->date()) + QStringLiteral(" - ") +
+                             db::date::toMdy(patientFrame.dtpDcr->date())
                        : WaiverDatesText);
     if (kind == 3)
         r.set(QStringLiteral("ExamNameVarious"), txtExaminations->text());

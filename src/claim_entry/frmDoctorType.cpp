@@ -3,7 +3,6 @@
 #include "claim_entry/EntryDialogsDb.h"
 
 #include "app/AppState.h"
-#include "app/HospitalSettings.h"
 #include "app/SupervisorGuard.h"
 #include "app/lookups/AdmissionLookups.h"
 #include "components/patient/clsPatient.h"
@@ -32,7 +31,7 @@ QString fullName(const clsPatientInfo &p)
 } // namespace
 
 frmDoctorType::frmDoctorType(QWidget *parent)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
 {
     setObjectName(QStringLiteral("frmDoctorType"));
     setWindowTitle(QStringLiteral("Update Doctor Type"));
@@ -63,11 +62,11 @@ frmDoctorType::frmDoctorType(QWidget *parent)
 
     bind(cmdUpdate, &QPushButton::clicked, &frmDoctorType::cmdUpdate_Click);
     bind(cmdCancel, &QPushButton::clicked, std::function<void()>([this] { reject(); }));
+    loadOnFirstShow(&frmDoctorType::Load);
 }
 
 void frmDoctorType::Load()
 {
-    m_loaded = true;
     LoadInfo();
     Load_Grid();
     Grid_Init();
@@ -89,7 +88,7 @@ void frmDoctorType::LoadInfo()
             return;
         txtPatientName->setText(QLatin1Char(' ') + fullName(a.Patient));
         if (a.AdmissionDate.date() > db::date::zeroDate())
-            txtAdmDate->setText(QLatin1Char(' ') + db::date::toMdy(a.AdmissionDate.date()));
+            txtAdmDate->setText(QLatin1Char(' ') + db::text::mdy(a.AdmissionDate.date()));
         const QString discharged = app::lookups::GetDischargeDate(app::Db(), IDNum);
         if (!discharged.isEmpty())
             txtDcrDate->setText(QLatin1Char(' ') + discharged);
@@ -101,7 +100,7 @@ void frmDoctorType::LoadInfo()
         return;
     txtPatientName->setText(QLatin1Char(' ') + fullName(o.Patient));
     txtIDNum->setText(o.IDNumber);
-    txtAdmDate->setText(db::date::toMdy(o.AdmissionDate.date()));
+    txtAdmDate->setText(db::text::mdy(o.AdmissionDate.date()));
     txtDcrDate->setText(txtAdmDate->text());
 }
 
@@ -142,9 +141,7 @@ void frmDoctorType::Grid_Init()
 
 void frmDoctorType::cmdUpdate_Click()
 {
-    if (app::Settings().isAllowUserVerification &&
-        !app::RequireSupervisor(QStringLiteral("Update Doctor Type"), IDNum,
-                                app::SignIn::WhenVerificationOn, this))
+    if (!app::SignedInWhenAsked(QStringLiteral("Update Doctor Type"), IDNum, this))
         return;
     QVector<QPair<QString, QString>> orders;
     for (int r = 1; r < grdOrder->Rows(); ++r)
@@ -152,11 +149,4 @@ void frmDoctorType::cmdUpdate_Click()
     entry_dialogs::updateDoctorTypes(app::Db(), IDNum, orders);
     m_updated = true;
     accept();
-}
-
-void frmDoctorType::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (!m_loaded)
-        guard([this] { Load(); });
 }

@@ -30,7 +30,7 @@ QPlainTextEdit *readOnlyText(QWidget *parent, const QString &name, const QString
 } // namespace
 
 frmProcedures::frmProcedures(QWidget *parent)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
 {
     setObjectName(QStringLiteral("frmProcedures"));
     setWindowTitle(QStringLiteral("Procedures from Medical Records"));
@@ -48,20 +48,13 @@ frmProcedures::frmProcedures(QWidget *parent)
     resize(560, 420);
 
     bind(cmdClose, &QPushButton::clicked, std::function<void()>([this] { accept(); }));
+    loadOnFirstShow(&frmProcedures::Load);
 }
 
 void frmProcedures::Load()
 {
-    m_loaded = true;
     const entry_dialogs::MedicalRecordsProcedures p =
         entry_dialogs::medicalRecordsProcedures(app::Db(), IDNum);
     txtWrittenProcedure->setPlainText(p.written);
     txtICDProcedure->setPlainText(p.coded.join(QLatin1Char('\n')));
-}
-
-void frmProcedures::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (!m_loaded)
-        guard([this] { Load(); });
 }
