@@ -126,11 +126,7 @@ bool EntryWindow::storeClaim(claim_record::SaveMode mode)
     claim_record::ClaimInput input = claimInput();
     if (!prepareStore(input, mode))
         return false;
-    const ICDCodeSearch own;
-    const ICDCodeSearch *shared = app::State().icdSearch;
-    claim_record::ClaimRecord record(app::Db(), *app::State().claims, app::State().doctorMaster,
-                                     shared ? *shared : own);
-    const claim_record::SaveResult result = record.save(input, mode);
+    const claim_record::SaveResult result = saveRecord(input, mode);
     // The codes as checked are shown as they are stored; a diagnosis page not yet shown
     // holds them (code writes to a grid are no change of the clerk's either way).
     {
@@ -138,6 +134,25 @@ bool EntryWindow::storeClaim(claim_record::SaveMode mode)
         for (auto it = result.checkedCodes.cbegin(); it != result.checkedCodes.cend(); ++it)
             diagnosis.geDx.setTextMatrix(it.key(), 2, it.value());
     }
+    if (!tellSaveResult(result))
+        return false;
+    setDirty(false);
+    EntrySaved = true;
+    return true;
+}
+
+claim_record::SaveResult EntryWindow::saveRecord(const claim_record::ClaimInput &input,
+                                                 claim_record::SaveMode mode)
+{
+    const ICDCodeSearch own;
+    const ICDCodeSearch *shared = app::State().icdSearch;
+    claim_record::ClaimRecord record(app::Db(), *app::State().claims, app::State().doctorMaster,
+                                     shared ? *shared : own);
+    return record.save(input, mode);
+}
+
+bool EntryWindow::tellSaveResult(const claim_record::SaveResult &result)
+{
     if (result.refusal) {
         showRefusal(*result.refusal);
         return false;
@@ -148,8 +163,6 @@ bool EntryWindow::storeClaim(claim_record::SaveMode mode)
     }
     for (const QString &note : result.notes)
         tell(note, QStringLiteral("Error"), ui::Icon::Critical);
-    setDirty(false);
-    EntrySaved = true;
     return true;
 }
 

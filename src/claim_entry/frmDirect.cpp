@@ -16,8 +16,6 @@
 #include "app/lookups/AdmissionLookups.h"
 #include "components/claims/clsBenevant.h"
 #include "components/doctors/clsDoctorMaster.h"
-#include "components/icd10/ICDCodeSearch.h"
-#include "components/membertypes/clsBenevantType.h"
 #include "components/patient/clsPatient.h"
 
 #include "platform/db/Connection.h"
@@ -409,14 +407,7 @@ void frmDirect::DirectForm_Load()
     charges.geCharges.setTextMatrix(6, 0, QStringLiteral("TOTAL"));
     optWaiver[0]->setChecked(true);
     optWaiver_Click(0);
-    patientFrame.cmbType->clear();
-    if (clsBenevantType *types = app::State().memberTypes) {
-        const auto &list = types->MemberTypes();
-        for (int i = 1; i <= list.Count(); ++i)
-            patientFrame.cmbType->addItem(list.Item(i).Description);
-    }
-    if (patientFrame.cmbType->count() > 0)
-        patientFrame.cmbType->setCurrentIndex(0);
+    loadMemberTypes();
     cmbType_Recaption();
     diagnosis.cmdMedDiag.setEnabled(claim_record::hasDiagnosis(c, id));
     if (id != kNew) {
@@ -643,21 +634,9 @@ bool frmDirect::storeDirect(claim_record::SaveMode mode, bool category)
         }
     if (mode == claim_record::SaveMode::SaveForPrint)
         in.printLoggedBy = app::EmployeeCode();
-    const ICDCodeSearch own;
-    const ICDCodeSearch *shared = app::State().icdSearch;
-    claim_record::ClaimRecord record(c, *app::State().claims, app::State().doctorMaster,
-                                     shared ? *shared : own);
-    const claim_record::SaveResult result = record.save(in, mode);
-    if (result.refusal) {
-        showRefusal(*result.refusal);
+    const claim_record::SaveResult result = saveRecord(in, mode);
+    if (!tellSaveResult(result))
         return false;
-    }
-    if (!result.saved) {
-        tell(result.error, QStringLiteral("Error"), ui::Icon::Critical);
-        return false;
-    }
-    for (const QString &note : result.notes)
-        tell(note, QStringLiteral("Error"), ui::Icon::Critical);
     // A new claim is this opening's claim under its own number from now on.
     if (result.idNum != IDNum().trimmed()) {
         m_ownIDNum = result.idNum;
