@@ -9,7 +9,6 @@
 #include "platform/ui/FormLayout.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -42,12 +41,8 @@ frmDiagnosis::frmDiagnosis(QWidget *parent)
     codesBox->addWidget(grdICD);
     top->addWidget(codes, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    cmdClose = ui::named<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    cmdClose->setAutoDefault(false);
-    buttons->addWidget(cmdClose);
-    top->addLayout(buttons);
+    cmdClose = ui::plainButton(QStringLiteral("cmdClose"), QStringLiteral("&Close"), this);
+    top->addLayout(ui::buttonRow({cmdClose}));
     resize(620, 460);
 
     bind(cmdClose, &QPushButton::clicked, std::function<void()>([this] { accept(); }));

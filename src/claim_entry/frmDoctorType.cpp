@@ -15,7 +15,6 @@
 #include "platform/ui/GridEntry.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -49,15 +48,9 @@ frmDoctorType::frmDoctorType(QWidget *parent)
     top->addWidget(header);
     grdOrder = ui::named<ui::GridEntry>(this, QStringLiteral("grdOrder"));
     top->addWidget(grdOrder, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    cmdUpdate = ui::named<QPushButton>(this, QStringLiteral("cmdUpdate"), QStringLiteral("UPDATE"));
-    cmdCancel = ui::named<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
-    for (QPushButton *b : {cmdUpdate, cmdCancel}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    top->addLayout(buttons);
+    cmdUpdate = ui::plainButton(QStringLiteral("cmdUpdate"), QStringLiteral("UPDATE"), this);
+    cmdCancel = ui::plainButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), this);
+    top->addLayout(ui::buttonRow({cmdUpdate, cmdCancel}));
     resize(640, 400);
 
     bind(cmdUpdate, &QPushButton::clicked, &frmDoctorType::cmdUpdate_Click);

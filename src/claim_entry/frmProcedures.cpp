@@ -8,7 +8,6 @@
 #include "platform/ui/FormLayout.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -39,12 +38,8 @@ frmProcedures::frmProcedures(QWidget *parent)
                                        QStringLiteral("Procedures"), top);
     txtICDProcedure = readOnlyText(this, QStringLiteral("txtICDProcedure"),
                                    QStringLiteral("ICD Procedures"), top);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    cmdClose = ui::named<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    cmdClose->setAutoDefault(false);
-    buttons->addWidget(cmdClose);
-    top->addLayout(buttons);
+    cmdClose = ui::plainButton(QStringLiteral("cmdClose"), QStringLiteral("&Close"), this);
+    top->addLayout(ui::buttonRow({cmdClose}));
     resize(560, 420);
 
     bind(cmdClose, &QPushButton::clicked, std::function<void()>([this] { accept(); }));
