@@ -409,7 +409,7 @@ bool CaseRateWindow::billAllowsComputation(const std::optional<BillingDates> &da
     case BillState::ClosedEarlier:
         break;
     }
-    tell(QStringLiteral("Patient's bill was closed last ") + db::date::toMdy(closed) +
+    tell(QStringLiteral("Patient's bill was closed last ") + db::text::mdy(closed) +
              QStringLiteral(". Please make sure that LATE SUBMISSION option is checked."),
          QString(), ui::Icon::Warning);
     return false;

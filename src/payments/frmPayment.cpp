@@ -199,10 +199,10 @@ void frmPayment::Form_Load()
         member = member.trimmed() == QLatin1String(",") ? QString() : member.trimmed();
         const QString texts[] = {c.PatientName(),
                                  c.HospitalNumber,
-                                 db::date::toMdy(c.AdmissionDate.date()) + QLatin1Char('-') + dcr,
+                                 db::text::mdy(c.AdmissionDate.date()) + QLatin1Char('-') + dcr,
                                  member,
                                  c.Member.MemberNumber,
-                                 db::date::toMdy(c.DateOfClaim())};
+                                 db::text::mdy(c.DateOfClaim())};
         for (int i = 0; i < 6; ++i)
             lblPatInfo[i]->setText(QLatin1Char(' ') + texts[i]);
         txtPayment->setText(m_orNumber);
@@ -444,7 +444,7 @@ void frmPayment::cmdSave_Click()
     const QString orNumber = txtPayment->text().trimmed();
     const bool allDates =
         ask(QStringLiteral("Do you want to update all payments with date %1 to OR # %2")
-                .arg(db::date::toMdy(dtPayment->date()), txtPayment->text()),
+                .arg(db::text::mdy(dtPayment->date()), txtPayment->text()),
             kMessage, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
     e.isNew = m_entryMode == 1;
     if (e.isNew && data().orExists(IDNum, orNumber) && !m_duplicate) {

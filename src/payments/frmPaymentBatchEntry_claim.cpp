@@ -78,10 +78,10 @@ bool frmPaymentBatchEntry::LoadClaimForBatch(const QString &idNum)
         db::date::fromMdy(c.DischargeDate.left(10)) ? c.DischargeDate.left(10) : QString();
     const QString texts[] = {c.PatientName(),
                              c.HospitalNumber,
-                             db::date::toMdy(c.AdmissionDate.date()) + QLatin1Char('-') + dcr,
+                             db::text::mdy(c.AdmissionDate.date()) + QLatin1Char('-') + dcr,
                              member,
                              c.Member.MemberNumber,
-                             db::date::toMdy(c.DateOfClaim())};
+                             db::text::mdy(c.DateOfClaim())};
     for (int i = 0; i < 6; ++i)
         lblPatInfo[i]->setText(QLatin1Char(' ') + texts[i]);
     if (m_payment > db::Money())
@@ -145,7 +145,7 @@ void frmPaymentBatchEntry::Load_PatientPersonal(const QString &idNum)
                 record = &patient->Admission();
         } else if (patient->OutPatient().OpenOutPatient(idNum)) {
             record = &patient->OutPatient();
-            lblPatInfo[2]->setText(QLatin1Char(' ') + db::date::toMdy(record->AdmissionDate));
+            lblPatInfo[2]->setText(QLatin1Char(' ') + db::text::mdy(record->AdmissionDate));
         }
         if (record) {
             lblPatInfo[0]->setText(QLatin1Char(' ') + record->Patient.LastName.trimmed() +

@@ -230,10 +230,10 @@ void frmPaymentList::Form_Load()
                 .trimmed();
         const QString texts[] = {c.PatientName(),
                                  c.IDNum,
-                                 db::date::toMdy(c.AdmissionDate.date()) + QLatin1Char('-') + dcr,
+                                 db::text::mdy(c.AdmissionDate.date()) + QLatin1Char('-') + dcr,
                                  member == QLatin1String(",") ? QString() : member,
                                  c.Member.MemberNumber,
-                                 db::date::toMdy(c.DateOfClaim()),
+                                 db::text::mdy(c.DateOfClaim()),
                                  app::lookups::GetAccountNumber(data().connection(), IDNum)};
         for (int i = 0; i < 7; ++i)
             lblPatInfo[i]->setText(QLatin1Char(' ') + texts[i]);
@@ -287,7 +287,7 @@ void frmPaymentList::LoadList()
         for (int i = 1; i <= list.Count(); ++i) {
             const clsPaymentLine &p = list.Item(i);
             auto *item = new QTreeWidgetItem(
-                lvPayment, {p.ORNumber, db::date::toMdy(p.DatePaid), db::text::plain(p.Amount)});
+                lvPayment, {p.ORNumber, db::text::mdy(p.DatePaid), db::text::plain(p.Amount)});
             item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
             item->setData(0, Qt::UserRole, p.PaymentOrder);
         }
