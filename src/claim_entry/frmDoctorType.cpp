@@ -19,16 +19,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QString fullName(const clsPatientInfo &p)
-{
-    return p.LastName.trimmed() + QStringLiteral(", ") + p.FirstName.trimmed() + QLatin1Char(' ') +
-           p.MiddleName.trimmed();
-}
-
-} // namespace
-
 frmDoctorType::frmDoctorType(QWidget *parent)
     : ui::IDNumWindow(parent)
 {
@@ -79,7 +69,7 @@ void frmDoctorType::LoadInfo()
         a.OpenAdmission(IDNum);
         if (!a.Found)
             return;
-        txtPatientName->setText(QLatin1Char(' ') + fullName(a.Patient));
+        txtPatientName->setText(QLatin1Char(' ') + a.Patient.FullName());
         if (a.AdmissionDate.date() > db::date::zeroDate())
             txtAdmDate->setText(QLatin1Char(' ') + db::text::mdy(a.AdmissionDate.date()));
         const QString discharged = app::lookups::GetDischargeDate(app::Db(), IDNum);
@@ -91,7 +81,7 @@ void frmDoctorType::LoadInfo()
     clsOutPatient &o = patient->OutPatient();
     if (!o.OpenOutPatient(IDNum))
         return;
-    txtPatientName->setText(QLatin1Char(' ') + fullName(o.Patient));
+    txtPatientName->setText(QLatin1Char(' ') + o.Patient.FullName());
     txtIDNum->setText(o.IDNumber);
     txtAdmDate->setText(db::text::mdy(o.AdmissionDate.date()));
     txtDcrDate->setText(txtAdmDate->text());
