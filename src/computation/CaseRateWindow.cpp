@@ -2,12 +2,14 @@
 
 #include "computation/CaseRatePages.h"
 #include "computation/ComputationGuard.h"
+#include "computation/OpComputationDb.h"
 #include "computation/RecomputeDb.h"
 #include "computation/frmManualComputation.h"
 
 #include "app/CaseLetter.h"
 #include "app/ClientRules.h"
 #include "app/WindowDispatch.h"
+#include "app/lookups/AdmissionLookups.h"
 #include "app/lookups/DoctorRateLookups.h"
 #include "app/lookups/GeneralLookups.h"
 
@@ -383,6 +385,24 @@ ui::BoundGrid *CaseRateWindow::benefitsGrid()
     grdBenefits->setEnabled(m_benefitsListEnabled);
     benefits->addWidget(grdBenefits);
     return grdBenefits;
+}
+
+void CaseRateWindow::showVisitNotices(OpComputationDb &op, bool found, const QString &hospNum,
+                                      const QDate &admitted)
+{
+    bool within90 = false;
+    if (found && op.otherVisitCount(hospNum, admitted) > 1) {
+        const auto days = op.daysDiffer(hospNum, IDNum);
+        within90 = days && *days <= 90;
+    }
+    if (within90)
+        showBenefitsList(op.benefitsList(hospNum, IDNum),
+                         QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    "
+                                        "|<Days    |<Type"),
+                         {1000, 2000, 1000, 1000, 1000, 1000, 1000, 1500});
+    // The notice shows whenever the list was loaded, so its Details button can be reached.
+    Picture1->setVisible(within90);
+    Picture2->setVisible(app::lookups::HasConfinementInOtherHospital(IDNum));
 }
 
 void CaseRateWindow::showBenefitsList(const db::ResultSet &rows, const QString &format,
