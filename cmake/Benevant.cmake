@@ -96,7 +96,7 @@ endfunction()
 # ---- Shown text --------------------------------------------------------------------------
 # A window shows amounts and dates through the db::text forms and makes its date boxes with
 # ui::datePicker. Fails on a window source (src/ outside the platform; a file named frm*, or
-# holding Window, Dialog or Panel in its name) that sets a display format by hand, writes the
+# holding Window, Dialog, Panel or Page in its name) that sets a display format by hand, writes the
 # "MM/dd/yyyy" pattern for a text it makes (reading one with fromString is fine), formats an
 # amount with a "#,##0.00"-style pattern or shows Money::toPlainText(). PENDING names the
 # files (relative to src/) not converted yet; a listed file that passes fails too, so the
@@ -110,7 +110,7 @@ function(benevant_check_shown_text)
             continue()
         endif()
         get_filename_component(name ${rel} NAME)
-        if(NOT name MATCHES "^frm|Window|Dialog|Panel")
+        if(NOT name MATCHES "^frm|Window|Dialog|Panel|Page")
             continue()
         endif()
         file(STRINGS ${CMAKE_SOURCE_DIR}/src/${rel} lines

@@ -20,6 +20,13 @@ bool RequireSupervisor(const QString &remark, const QString &idnum, SignIn when,
     return State().TransactionValidated;
 }
 
+bool SignedInWhenAsked(const QString &remark, const QString &idnum, QWidget *parent)
+{
+    if (!Settings().isAllowUserVerification)
+        return true;
+    return RequireSupervisor(remark, idnum, SignIn::WhenVerificationOn, parent);
+}
+
 namespace {
 
 bool ask(const QString &window, QWidget *parent, QString *verifiedId)

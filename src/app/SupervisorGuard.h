@@ -18,6 +18,9 @@ enum class SignIn {
 // refused or cancelled sign-in until the next accepted one or the next unlock).
 bool RequireSupervisor(const QString &remark, const QString &idnum = QString(),
                        SignIn when = SignIn::WhenVerificationOn, QWidget *parent = nullptr);
+// A guarded action that goes on without a sign-in while the hospital does not ask for one:
+// true with isAllowUserVerification off, else RequireSupervisor's answer.
+bool SignedInWhenAsked(const QString &remark, const QString &idnum, QWidget *parent);
 
 // The password prompts: the billing head's (frmPassword) and a supervisor's
 // (frmDeletePassword). True when an account was accepted; `verifiedId` receives its ID.

@@ -9,6 +9,7 @@
 #include "app/WindowDispatch.h"
 #include "platform/db/DateText.h"
 #include "platform/ui/ColumnLimit.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/KeyConventions.h"
 
@@ -34,8 +35,7 @@ inline QGroupBox *frame(QWidget *parent, const QString &name, const QString &tit
 
 inline QDateEdit *shortDate(QWidget *parent, const QString &name)
 {
-    auto *d = ui::named<QDateEdit>(parent, name);
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    QDateEdit *d = ui::datePicker(name, parent);
     d->setMinimumDate(QDate(1899, 12, 30));
     d->setDate(kPickerOpening);
     ui::typeBySections(d);
@@ -44,8 +44,8 @@ inline QDateEdit *shortDate(QWidget *parent, const QString &name)
 
 inline QTimeEdit *timePicker(QWidget *parent, const QString &name)
 {
-    auto *t = ui::named<QTimeEdit>(parent, name);
-    t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    QTimeEdit *t = ui::timePicker(name, parent);
+    ui::showSeconds(t);
     ui::typeBySections(t);
     return t;
 }

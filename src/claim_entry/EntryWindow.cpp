@@ -313,6 +313,18 @@ void EntryWindow::showEvent(QShowEvent *event)
         0, this, [this, text] { tell(text, QStringLiteral("MESSAGE"), ui::Icon::Information); });
 }
 
+void EntryWindow::loadMemberTypes()
+{
+    patientFrame.cmbType->clear();
+    if (clsBenevantType *types = app::State().memberTypes) {
+        const auto &list = types->MemberTypes();
+        for (int i = 1; i <= list.Count(); ++i)
+            patientFrame.cmbType->addItem(list.Item(i).Description);
+    }
+    if (patientFrame.cmbType->count() > 0)
+        patientFrame.cmbType->setCurrentIndex(0);
+}
+
 void EntryWindow::Form_Load()
 {
     db::Connection &c = app::Db();
@@ -327,14 +339,7 @@ void EntryWindow::Form_Load()
         app::computeChargeWorkTables(c, id, user, !db::isNumericIDNum(id));
     }
     setUpGrids();
-    patientFrame.cmbType->clear();
-    if (clsBenevantType *types = app::State().memberTypes) {
-        const auto &list = types->MemberTypes();
-        for (int i = 1; i <= list.Count(); ++i)
-            patientFrame.cmbType->addItem(list.Item(i).Description);
-    }
-    if (patientFrame.cmbType->count() > 0)
-        patientFrame.cmbType->setCurrentIndex(0);
+    loadMemberTypes();
     diagnosis.codesFound = false;
     diagnosis.cmdMedDiag.setEnabled(claim_record::hasDiagnosis(c, id));
     loadPackages();

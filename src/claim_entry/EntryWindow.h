@@ -422,6 +422,8 @@ protected:
     int doctorRows() const;
     // The three grids set up for a load (those of pages not yet built when built).
     void setUpGrids();
+    // The member-type box lists the program's member types, the first one chosen.
+    void loadMemberTypes();
 
     // Text boxes take the widths of the columns they are saved into (those built; under
     // `page` only, when given).
@@ -446,6 +448,11 @@ protected:
     bool storeClaim(claim_record::SaveMode mode);
     // Tells a refusal and puts the focus on the refused field.
     void showRefusal(const claim_record::Refusal &r);
+    // The claim record service's save of `input`, with the program's ICD-10 search.
+    static claim_record::SaveResult saveRecord(const claim_record::ClaimInput &input,
+                                               claim_record::SaveMode mode);
+    // Tells a refused or failed save (false), or the notes of one that was stored (true).
+    bool tellSaveResult(const claim_record::SaveResult &result, claim_record::SaveMode mode);
 
     void optRel0_Click();
     void optRel0_Chosen();

@@ -84,8 +84,8 @@ void DoctorsPage::LoadListedDoctors(EntryWindow &w, bool outPatient, bool fromOr
                     ? QDate::currentDate()
                     : readDateTime(app::lookups::GetDischargeDateRaw(c, w.IDNum())).date();
             geDoctors.setTextMatrix(1, 6,
-                                    db::date::toMdy(adm.AdmissionDate.date()) +
-                                        QStringLiteral("-") + db::date::toMdy(end));
+                                    db::text::mdy(adm.AdmissionDate.date()) + QStringLiteral("-") +
+                                        db::text::mdy(end));
         } else {
             geDoctors.setTextMatrix(1, 6, QStringLiteral("Daily Visit"));
         }
@@ -117,9 +117,9 @@ void DoctorsPage::LoadListedDoctors(EntryWindow &w, bool outPatient, bool fromOr
         const int r = *row;
         fillListedDoctorRow(fees, r, doctor->DocCode, doctor->DocName);
         if (!outPatient && w.isPhysicianRow(r) && geDoctors.TextMatrix(r, 6).isEmpty()) {
-            const QString dates = db::date::toMdy(w.patientFrame.dtpAdm->date()) +
+            const QString dates = db::text::mdy(w.patientFrame.dtpAdm->date()) +
                                   QStringLiteral("-") +
-                                  db::date::toMdy(w.patientFrame.dtpDcr->date());
+                                  db::text::mdy(w.patientFrame.dtpDcr->date());
             geDoctors.setTextMatrix(r, 6, r == 1 ? QStringLiteral("DAILY VISIT ") + dates : dates);
         }
     }
@@ -191,7 +191,7 @@ void DoctorsPage::LoadCardiologistInfo(EntryWindow &w)
                 if (fee > db::Money())
                     geDoctors.setTextMatrix(row, col, db::text::exact(fee));
             geDoctors.setTextMatrix(row, 6, l.servicePerformed);
-            geDoctors.setTextMatrix(row, 7, db::date::toMdy(l.datePerformed));
+            geDoctors.setTextMatrix(row, 7, db::text::mdy(l.datePerformed));
         }
         // The grid has four cardiologist rows; further stored lines stay stored.
         if (stored.size() > 4)

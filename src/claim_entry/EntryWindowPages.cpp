@@ -527,7 +527,7 @@ void DoctorsPage::showStoredDoctor(int row, const QString &code, const QString &
         if (fees[size_t(k)] > db::Money())
             geDoctors.setTextMatrix(row, 3 + k, db::text::exact(fees[size_t(k)]));
     geDoctors.setTextMatrix(row, 6, services);
-    geDoctors.setTextMatrix(row, 7, db::date::toMdy(date));
+    geDoctors.setTextMatrix(row, 7, db::text::mdy(date));
 }
 
 void DoctorsPage::LoadStoredDoctors(EntryWindow &w)

@@ -189,21 +189,27 @@ public:
     void limitTextBoxes(db::Connection &c, QWidget *page) const;
 };
 
-// "&2. Diagnosis": admission diagnosis, the diagnosis grid and the codes.
-class DiagnosisPage
+// A page built on its first showing: its controls are built through the window's pages.
+class DeferredPage
 {
 public:
-    explicit DiagnosisPage(Pages *owner)
+    explicit DeferredPage(Pages *owner)
         : m_owner(owner)
     {}
+
+protected:
+    Pages *m_owner;
+};
+
+// "&2. Diagnosis": admission diagnosis, the diagnosis grid and the codes.
+class DiagnosisPage : public DeferredPage
+{
+public:
+    using DeferredPage::DeferredPage;
     QWidget *build(EntryWindow &w);
     // Puts what the load held into the controls just built.
     void replay();
 
-private:
-    Pages *m_owner;
-
-public:
     PageControl<QLineEdit> txtAdmDx{m_owner, kDiagnosisPage};
     PageControl<QLineEdit> txtRVS{m_owner, kDiagnosisPage};
     PageControl<QLineEdit> txtIllnessCode{m_owner, kDiagnosisPage};
@@ -261,20 +267,14 @@ public:
 };
 
 // "&3. Charges": the charges grid, its totals, paid-by marks, footer and refiled mark.
-class ChargesPage
+class ChargesPage : public DeferredPage
 {
 public:
-    explicit ChargesPage(Pages *owner)
-        : m_owner(owner)
-    {}
+    using DeferredPage::DeferredPage;
     QWidget *build(EntryWindow &w);
     // Puts what the load held into the controls just built.
     void replay();
 
-private:
-    Pages *m_owner;
-
-public:
     PageControl<ui::GridEntry> geCharges{m_owner, kChargesPage};
     PageControl<QLineEdit> txtFooter{m_owner, kChargesPage};
     std::array<PageControl<QCheckBox>, 3> optPaidBy =
@@ -314,12 +314,12 @@ public:
 };
 
 // "&4. Doctors": the doctors grid, its paid-by marks and commands.
-class DoctorsPage
+class DoctorsPage : public DeferredPage
 {
 public:
     // `window`: the parent of the doctor list.
     DoctorsPage(Pages *owner, QWidget *window)
-        : m_owner(owner)
+        : DeferredPage(owner)
         , m_window(window)
     {}
     QWidget *build(EntryWindow &w);
@@ -327,7 +327,6 @@ public:
     void replay();
 
 private:
-    Pages *m_owner;
     QWidget *m_window;
 
 public:
@@ -388,19 +387,13 @@ public:
 
 // "&5. Special Consideration": packages, procedures and the special benefits (the
 // case-type package pair stands in the command row of the windows without this page).
-class SpecialPage
+class SpecialPage : public DeferredPage
 {
 public:
-    explicit SpecialPage(Pages *owner)
-        : m_owner(owner)
-    {}
+    using DeferredPage::DeferredPage;
     // Puts what the load held into the controls just built.
     void replay();
 
-private:
-    Pages *m_owner;
-
-public:
     std::array<PageControl<QComboBox>, 2> cmbPackage =
         pageControls<QComboBox, 2>(m_owner, kSpecialPage);
     std::array<PageControl<QComboBox>, 2> cmbPackageID =

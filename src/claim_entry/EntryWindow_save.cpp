@@ -30,18 +30,6 @@
 #include <QScopedValueRollback>
 #include <QTimeEdit>
 
-namespace {
-
-// The supervisor sign-in of a guarded action, asked only while the hospital asks for it.
-bool signedIn(const QString &remark, const QString &idNum, QWidget *parent)
-{
-    if (!app::Settings().isAllowUserVerification)
-        return true;
-    return app::RequireSupervisor(remark, idNum, app::SignIn::WhenVerificationOn, parent);
-}
-
-} // namespace
-
 claim_record::ClaimInput EntryWindow::claimInput() const
 {
     claim_record::ClaimInput in;
@@ -138,11 +126,7 @@ bool EntryWindow::storeClaim(claim_record::SaveMode mode)
     claim_record::ClaimInput input = claimInput();
     if (!prepareStore(input, mode))
         return false;
-    const ICDCodeSearch own;
-    const ICDCodeSearch *shared = app::State().icdSearch;
-    claim_record::ClaimRecord record(app::Db(), *app::State().claims, app::State().doctorMaster,
-                                     shared ? *shared : own);
-    const claim_record::SaveResult result = record.save(input, mode);
+    const claim_record::SaveResult result = saveRecord(input, mode);
     // The codes as checked are shown as they are stored; a diagnosis page not yet shown
     // holds them (code writes to a grid are no change of the clerk's either way).
     {
@@ -150,6 +134,26 @@ bool EntryWindow::storeClaim(claim_record::SaveMode mode)
         for (auto it = result.checkedCodes.cbegin(); it != result.checkedCodes.cend(); ++it)
             diagnosis.geDx.setTextMatrix(it.key(), 2, it.value());
     }
+    if (!tellSaveResult(result, mode))
+        return false;
+    setDirty(false);
+    EntrySaved = true;
+    return true;
+}
+
+claim_record::SaveResult EntryWindow::saveRecord(const claim_record::ClaimInput &input,
+                                                 claim_record::SaveMode mode)
+{
+    const ICDCodeSearch own;
+    const ICDCodeSearch *shared = app::State().icdSearch;
+    claim_record::ClaimRecord record(app::Db(), *app::State().claims, app::State().doctorMaster,
+                                     shared ? *shared : own);
+    return record.save(input, mode);
+}
+
+bool EntryWindow::tellSaveResult(const claim_record::SaveResult &result,
+                                 claim_record::SaveMode mode)
+{
     if (result.refusal) {
         showRefusal(*result.refusal);
         return false;
@@ -160,8 +164,6 @@ bool EntryWindow::storeClaim(claim_record::SaveMode mode)
     }
     for (const QString &note : result.notes)
         tell(note, QStringLiteral("Error"), ui::Icon::Critical);
-    setDirty(false);
-    EntrySaved = true;
     return true;
 }
 
@@ -176,7 +178,10 @@ void EntryWindow::addPrintLogAndQuality(claim_record::ClaimInput &input,
             app::EmployeeCode()};
 }
 
-bool EntryWindow::signIn(const QString &remark) { return signedIn(remark, IDNum(), this); }
+bool EntryWindow::signIn(const QString &remark)
+{
+    return app::SignedInWhenAsked(remark, IDNum(), this);
+}
 
 void EntryWindow::cmdSave_Click()
 {
@@ -251,5 +256,5 @@ void EntryWindow::cmdCancel_Click() { reject(); }
 
 bool EntryWindow::admittingTypeSignIn()
 {
-    return signedIn(QStringLiteral("Update Admitting Benevant Type"), IDNum(), this);
+    return app::SignedInWhenAsked(QStringLiteral("Update Admitting Benevant Type"), IDNum(), this);
 }

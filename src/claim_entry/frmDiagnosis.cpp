@@ -9,14 +9,13 @@
 #include "platform/ui/FormLayout.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 frmDiagnosis::frmDiagnosis(QWidget *parent)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
 {
     setObjectName(QStringLiteral("frmDiagnosis"));
     setWindowTitle(QStringLiteral("Final Diagnosis from Medical Records"));
@@ -42,20 +41,16 @@ frmDiagnosis::frmDiagnosis(QWidget *parent)
     codesBox->addWidget(grdICD);
     top->addWidget(codes, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    cmdClose = ui::named<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    cmdClose->setAutoDefault(false);
-    buttons->addWidget(cmdClose);
-    top->addLayout(buttons);
+    cmdClose = ui::plainButton(QStringLiteral("cmdClose"), QStringLiteral("&Close"), this);
+    top->addLayout(ui::buttonRow({cmdClose}));
     resize(620, 460);
 
     bind(cmdClose, &QPushButton::clicked, std::function<void()>([this] { accept(); }));
+    loadOnFirstShow(&frmDiagnosis::Load);
 }
 
 void frmDiagnosis::Load()
 {
-    m_loaded = true;
     m_icd = {};
     m_diag1.clear();
     const entry_dialogs::MedicalRecordsDiagnoses d =
@@ -75,11 +70,4 @@ void frmDiagnosis::Load()
     }
     grdICD->setColWidth(0, 1500);
     grdICD->setColWidth(1, 6500);
-}
-
-void frmDiagnosis::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (!m_loaded)
-        guard([this] { Load(); });
 }

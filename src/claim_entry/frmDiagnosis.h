@@ -19,13 +19,11 @@ namespace ui {
 class BoundGrid;
 }
 
-class frmDiagnosis : public ui::TaskWindow
+class frmDiagnosis : public ui::IDNumWindow
 {
     Q_OBJECT
 public:
     explicit frmDiagnosis(QWidget *parent = nullptr);
-
-    QString IDNum;
 
     // Read after closing: ICD(1) .. ICD(5) and Diag1; empty where medical records have none.
     QString ICD(int n) const { return n >= 1 && n <= 5 ? m_icd[size_t(n - 1)] : QString(); }
@@ -36,7 +34,7 @@ public:
     QString ICD5() const { return ICD(5); }
     QString Diag1() const { return m_diag1; }
 
-    // Reads medical records for IDNum; on the first show when not called before.
+    // Reads medical records for IDNum; the base runs it once on the first show.
     void Load();
 
     QLineEdit *txtAdmDiagnosis;
@@ -44,11 +42,7 @@ public:
     ui::BoundGrid *grdICD;
     QPushButton *cmdClose;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     std::array<QString, 5> m_icd;
     QString m_diag1;
-    bool m_loaded = false;
 };

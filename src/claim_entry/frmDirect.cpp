@@ -16,14 +16,13 @@
 #include "app/lookups/AdmissionLookups.h"
 #include "components/claims/clsBenevant.h"
 #include "components/doctors/clsDoctorMaster.h"
-#include "components/icd10/ICDCodeSearch.h"
-#include "components/membertypes/clsBenevantType.h"
 #include "components/patient/clsPatient.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
 #include "platform/db/Money.h"
 #include "platform/db/Text.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/GridEntry.h"
 #include "platform/ui/KeyConventions.h"
@@ -149,7 +148,7 @@ QString frmDirect::joinTransactionDates(const QVector<QDate> &dates)
     const int n = int(dates.size());
     if (n == 0)
         return QString();
-    const QString last = dates.last().toString(QStringLiteral("MM/dd/yyyy"));
+    const QString last = db::text::mdy(dates.last());
     if (n == 1)
         return last;
     QStringList first;
@@ -318,8 +317,7 @@ QWidget *frmDirect::buildTbDotsPage()
                               QStringLiteral("optRegEnrollment"),
                               {QStringLiteral("Intensive Phase"), QStringLiteral("Maintenance"),
                                QStringLiteral("Date of Death")});
-    auto *death = named<QDateEdit>(enrol, QStringLiteral("dpDeathDate"));
-    death->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    auto *death = ui::datePicker(QStringLiteral("dpDeathDate"), enrol);
     enrol->layout()->addWidget(death);
     lay->addWidget(enrol, 3, 0);
     return page;
@@ -331,8 +329,7 @@ QWidget *frmDirect::buildWaiverPage()
     auto *lay = new QGridLayout(page);
     lblTransaction = named<QLabel>(page, QStringLiteral("lblTransaction"),
                                    QStringLiteral("Date of Transaction:"));
-    dtTransaction = named<QDateEdit>(page, QStringLiteral("dtTransaction"));
-    dtTransaction->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtTransaction = ui::datePicker(QStringLiteral("dtTransaction"), page);
     dtTransaction->setDate(QDate::currentDate());
     lblTransaction->setBuddy(dtTransaction);
     lstTransDates = named<QListWidget>(page, QStringLiteral("lstTransDates"));
@@ -434,14 +431,7 @@ void frmDirect::DirectForm_Load()
     charges.geCharges.setTextMatrix(6, 0, QStringLiteral("TOTAL"));
     optWaiver[0]->setChecked(true);
     optWaiver_Click(0);
-    patientFrame.cmbType->clear();
-    if (clsBenevantType *types = app::State().memberTypes) {
-        const auto &list = types->MemberTypes();
-        for (int i = 1; i <= list.Count(); ++i)
-            patientFrame.cmbType->addItem(list.Item(i).Description);
-    }
-    if (patientFrame.cmbType->count() > 0)
-        patientFrame.cmbType->setCurrentIndex(0);
+    loadMemberTypes();
     cmbType_Recaption();
     diagnosis.cmdMedDiag.setEnabled(claim_record::hasDiagnosis(c, id));
     if (id != kNew) {
@@ -517,7 +507,7 @@ void frmDirect::LoadWaiverInfo(const QString &idNum)
         return;
     // A column the procedure leaves null keeps what its field holds.
     if (row->amount)
-        txtAmount->setText(row->amount->rounded(2).toPlainText());
+        txtAmount->setText(db::text::trimmed(*row->amount));
     if (row->examName)
         txtExaminations->setText(*row->examName);
     if (row->refNum)
@@ -528,8 +518,7 @@ void frmDirect::LoadWaiverInfo(const QString &idNum)
 
 void frmDirect::addTransactionDate()
 {
-    auto *item = new QListWidgetItem(dtTransaction->date().toString(QStringLiteral("MM/dd/yyyy")),
-                                     lstTransDates);
+    auto *item = new QListWidgetItem(db::text::mdy(dtTransaction->date()), lstTransDates);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
 }
@@ -674,21 +663,9 @@ bool frmDirect::storeDirect(claim_record::SaveMode mode, bool category)
         }
     if (mode == claim_record::SaveMode::SaveForPrint)
         in.printLoggedBy = app::EmployeeCode();
-    const ICDCodeSearch own;
-    const ICDCodeSearch *shared = app::State().icdSearch;
-    claim_record::ClaimRecord record(c, *app::State().claims, app::State().doctorMaster,
-                                     shared ? *shared : own);
-    const claim_record::SaveResult result = record.save(in, mode);
-    if (result.refusal) {
-        showRefusal(*result.refusal);
+    const claim_record::SaveResult result = saveRecord(in, mode);
+    if (!tellSaveResult(result, mode))
         return false;
-    }
-    if (!result.saved) {
-        tell(result.error, QStringLiteral("Error"), ui::Icon::Critical);
-        return false;
-    }
-    for (const QString &note : result.notes)
-        tell(note, QStringLiteral("Error"), ui::Icon::Critical);
     // A new claim is this opening's claim under its own number from now on.
     if (result.idNum != IDNum().trimmed()) {
         m_ownIDNum = result.idNum;
@@ -786,9 +763,8 @@ void frmDirect::cmdPrintWaiver_Click()
         .set(QStringLiteral("AmountVariousOR"), QVariant::fromValue(*amount))
         .set(QStringLiteral("RefNum"), txtORNumber->text().trimmed())
         .set(QStringLiteral("TransDate"),
-             kind == 0 ? patientFrame.dtpAdm->date().toString(QStringLiteral("MM/dd/yyyy")) +
-                             QStringLiteral(" - ") +
-                             patientFrame.dtpDcr->date().toString(QStringLiteral("MM/dd/yyyy"))
+             kind == 0 ? db::date::toMdy(patientFrame.dtpAdm->date()) + QStringLiteral(" - ") +
+                             db::date::toMdy(patientFrame.dtpDcr->date())
                        : WaiverDatesText);
     if (kind == 3)
         r.set(QStringLiteral("ExamNameVarious"), txtExaminations->text());

@@ -3,12 +3,13 @@
 #include "claim_entry/EntryDialogsDb.h"
 
 #include "app/AppState.h"
-#include "app/HospitalSettings.h"
 #include "app/SupervisorGuard.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DateText.h"
+#include "platform/db/Text.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/GridEntry.h"
 
@@ -20,19 +21,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-bool signedIn(const QString &remark, const QString &idNum, QWidget *parent)
-{
-    if (!app::Settings().isAllowUserVerification)
-        return true;
-    return app::RequireSupervisor(remark, idNum, app::SignIn::WhenVerificationOn, parent);
-}
-
-} // namespace
-
 frmDoctorServices::frmDoctorServices(QWidget *parent)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
 {
     setObjectName(QStringLiteral("frmDoctorServices"));
     setWindowTitle(QStringLiteral("Doctors' Services"));
@@ -48,9 +38,7 @@ frmDoctorServices::frmDoctorServices(QWidget *parent)
     auto *datesBox = new QVBoxLayout(dates);
     lstDates = ui::named<QListWidget>(dates, QStringLiteral("lstDates"));
     datesBox->addWidget(lstDates, 1);
-    dtpService = ui::named<QDateEdit>(dates, QStringLiteral("dtpService"));
-    dtpService->setCalendarPopup(true);
-    dtpService->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtpService = ui::datePicker(QStringLiteral("dtpService"), dates);
     dtpService->setDate(QDate::currentDate());
     datesBox->addWidget(dtpService);
     auto *dateButtons = new QHBoxLayout;
@@ -71,11 +59,11 @@ frmDoctorServices::frmDoctorServices(QWidget *parent)
     bind(cmdRemove, &QPushButton::clicked, &frmDoctorServices::cmdRemove_Click);
     bind(cmdClose, &QPushButton::clicked, std::function<void()>([this] { accept(); }));
     bind(grdDoctors, &ui::BoundGrid::RowColChange, &frmDoctorServices::LoadDates);
+    loadOnFirstShow(&frmDoctorServices::Load);
 }
 
 void frmDoctorServices::Load()
 {
-    m_loaded = true;
     grdDoctors->Clear();
     grdDoctors->setFormatString(QStringLiteral("<Code|<Doctor's Name|<Category"));
     int rows = 1;
@@ -115,7 +103,7 @@ void frmDoctorServices::LoadDates()
     if (code.isEmpty())
         return;
     for (const QDate &d : entry_dialogs::serviceDates(app::Db(), IDNum, code))
-        lstDates->addItem(db::date::toMdy(d));
+        lstDates->addItem(db::text::mdy(d));
 }
 
 void frmDoctorServices::cmdAdd_Click()
@@ -125,7 +113,7 @@ void frmDoctorServices::cmdAdd_Click()
         tell(QStringLiteral("Please choose a doctor first."), QStringLiteral("MESSAGE"));
         return;
     }
-    if (!signedIn(QStringLiteral("Save Doctor Services"), IDNum, this))
+    if (!app::SignedInWhenAsked(QStringLiteral("Save Doctor Services"), IDNum, this))
         return;
     entry_dialogs::saveServiceDate(app::Db(), IDNum, code, dtpService->date());
     LoadDates();
@@ -141,15 +129,8 @@ void frmDoctorServices::cmdRemove_Click()
              QStringLiteral("MESSAGE"));
         return;
     }
-    if (!signedIn(QStringLiteral("Delete Doctor Services"), IDNum, this))
+    if (!app::SignedInWhenAsked(QStringLiteral("Delete Doctor Services"), IDNum, this))
         return;
     entry_dialogs::removeServiceDate(app::Db(), IDNum, code, *day);
     LoadDates();
-}
-
-void frmDoctorServices::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (!m_loaded)
-        guard([this] { Load(); });
 }

@@ -19,17 +19,16 @@ class BoundGrid;
 class GridEntry;
 } // namespace ui
 
-class frmDoctorServices : public ui::TaskWindow
+class frmDoctorServices : public ui::IDNumWindow
 {
     Q_OBJECT
 public:
     explicit frmDoctorServices(QWidget *parent = nullptr);
 
-    QString IDNum;
     QPointer<ui::GridEntry> GrdDoctors;
 
-    // Lists the doctors of GrdDoctors and the first doctor's dates; on the first show when
-    // not called before.
+    // Lists the doctors of GrdDoctors and the first doctor's dates; the base runs it once on
+    // the first show.
     void Load();
 
     // The code of the doctor whose dates are shown; empty when the list has none.
@@ -42,13 +41,8 @@ public:
     QPushButton *cmdRemove;
     QPushButton *cmdClose;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void LoadDates();
     void cmdAdd_Click();
     void cmdRemove_Click();
-
-    bool m_loaded = false;
 };

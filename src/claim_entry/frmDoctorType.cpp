@@ -3,7 +3,6 @@
 #include "claim_entry/EntryDialogsDb.h"
 
 #include "app/AppState.h"
-#include "app/HospitalSettings.h"
 #include "app/SupervisorGuard.h"
 #include "app/lookups/AdmissionLookups.h"
 #include "components/patient/clsPatient.h"
@@ -16,23 +15,12 @@
 #include "platform/ui/GridEntry.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QString fullName(const clsPatientInfo &p)
-{
-    return p.LastName.trimmed() + QStringLiteral(", ") + p.FirstName.trimmed() + QLatin1Char(' ') +
-           p.MiddleName.trimmed();
-}
-
-} // namespace
-
 frmDoctorType::frmDoctorType(QWidget *parent)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
 {
     setObjectName(QStringLiteral("frmDoctorType"));
     setWindowTitle(QStringLiteral("Update Doctor Type"));
@@ -50,24 +38,18 @@ frmDoctorType::frmDoctorType(QWidget *parent)
     top->addWidget(header);
     grdOrder = ui::named<ui::GridEntry>(this, QStringLiteral("grdOrder"));
     top->addWidget(grdOrder, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    cmdUpdate = ui::named<QPushButton>(this, QStringLiteral("cmdUpdate"), QStringLiteral("UPDATE"));
-    cmdCancel = ui::named<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
-    for (QPushButton *b : {cmdUpdate, cmdCancel}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    top->addLayout(buttons);
+    cmdUpdate = ui::plainButton(QStringLiteral("cmdUpdate"), QStringLiteral("UPDATE"), this);
+    cmdCancel = ui::plainButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), this);
+    top->addLayout(ui::buttonRow({cmdUpdate, cmdCancel}));
     resize(640, 400);
 
     bind(cmdUpdate, &QPushButton::clicked, &frmDoctorType::cmdUpdate_Click);
     bind(cmdCancel, &QPushButton::clicked, std::function<void()>([this] { reject(); }));
+    loadOnFirstShow(&frmDoctorType::Load);
 }
 
 void frmDoctorType::Load()
 {
-    m_loaded = true;
     LoadInfo();
     Load_Grid();
     Grid_Init();
@@ -87,9 +69,9 @@ void frmDoctorType::LoadInfo()
         a.OpenAdmission(IDNum);
         if (!a.Found)
             return;
-        txtPatientName->setText(QLatin1Char(' ') + fullName(a.Patient));
+        txtPatientName->setText(QLatin1Char(' ') + a.Patient.FullName());
         if (a.AdmissionDate.date() > db::date::zeroDate())
-            txtAdmDate->setText(QLatin1Char(' ') + db::date::toMdy(a.AdmissionDate.date()));
+            txtAdmDate->setText(QLatin1Char(' ') + db::text::mdy(a.AdmissionDate.date()));
         const QString discharged = app::lookups::GetDischargeDate(app::Db(), IDNum);
         if (!discharged.isEmpty())
             txtDcrDate->setText(QLatin1Char(' ') + discharged);
@@ -99,9 +81,9 @@ void frmDoctorType::LoadInfo()
     clsOutPatient &o = patient->OutPatient();
     if (!o.OpenOutPatient(IDNum))
         return;
-    txtPatientName->setText(QLatin1Char(' ') + fullName(o.Patient));
+    txtPatientName->setText(QLatin1Char(' ') + o.Patient.FullName());
     txtIDNum->setText(o.IDNumber);
-    txtAdmDate->setText(db::date::toMdy(o.AdmissionDate.date()));
+    txtAdmDate->setText(db::text::mdy(o.AdmissionDate.date()));
     txtDcrDate->setText(txtAdmDate->text());
 }
 
@@ -142,9 +124,7 @@ void frmDoctorType::Grid_Init()
 
 void frmDoctorType::cmdUpdate_Click()
 {
-    if (app::Settings().isAllowUserVerification &&
-        !app::RequireSupervisor(QStringLiteral("Update Doctor Type"), IDNum,
-                                app::SignIn::WhenVerificationOn, this))
+    if (!app::SignedInWhenAsked(QStringLiteral("Update Doctor Type"), IDNum, this))
         return;
     QVector<QPair<QString, QString>> orders;
     for (int r = 1; r < grdOrder->Rows(); ++r)
@@ -152,11 +132,4 @@ void frmDoctorType::cmdUpdate_Click()
     entry_dialogs::updateDoctorTypes(app::Db(), IDNum, orders);
     m_updated = true;
     accept();
-}
-
-void frmDoctorType::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (!m_loaded)
-        guard([this] { Load(); });
 }

@@ -16,15 +16,13 @@ namespace ui {
 class GridEntry;
 }
 
-class frmDoctorType : public ui::TaskWindow
+class frmDoctorType : public ui::IDNumWindow
 {
     Q_OBJECT
 public:
     explicit frmDoctorType(QWidget *parent = nullptr);
 
-    QString IDNum;
-
-    // Header, rows and layout; on the first show when not called before.
+    // Header, rows and layout; the base runs it once on the first show.
     void Load();
     void LoadInfo();
     void Load_Grid();
@@ -43,12 +41,8 @@ public:
 
     static constexpr int kOrderCol = 5;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void cmdUpdate_Click();
 
-    bool m_loaded = false;
     bool m_updated = false;
 };

@@ -7,6 +7,7 @@
 #include "app/AppState.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Text.h"
 #include "platform/ui/AmountEdit.h"
 
 #include <QCheckBox>
@@ -93,8 +94,8 @@ void frmEntryACR::LoadConfinementInfo()
     if (const auto a = claim_record::outsidePayments(c, id)) {
         readPresence(charges.optPaidBy, a->paidBy, QStringLiteral("MHO"));
         readPresence(doctors.optDocPaidBy, a->docPaidBy, QStringLiteral("MHO"));
-        charges.txtTotalDrugs.setText(a->drugs.toPlainText());
-        charges.txtTotalLab.setText(a->lab.toPlainText());
+        charges.txtTotalDrugs.setText(db::text::exact(a->drugs));
+        charges.txtTotalLab.setText(db::text::exact(a->lab));
     }
 }
 

@@ -8,7 +8,6 @@
 #include "platform/ui/FormLayout.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,7 +29,7 @@ QPlainTextEdit *readOnlyText(QWidget *parent, const QString &name, const QString
 } // namespace
 
 frmProcedures::frmProcedures(QWidget *parent)
-    : ui::TaskWindow(parent)
+    : ui::IDNumWindow(parent)
 {
     setObjectName(QStringLiteral("frmProcedures"));
     setWindowTitle(QStringLiteral("Procedures from Medical Records"));
@@ -39,29 +38,18 @@ frmProcedures::frmProcedures(QWidget *parent)
                                        QStringLiteral("Procedures"), top);
     txtICDProcedure = readOnlyText(this, QStringLiteral("txtICDProcedure"),
                                    QStringLiteral("ICD Procedures"), top);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    cmdClose = ui::named<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    cmdClose->setAutoDefault(false);
-    buttons->addWidget(cmdClose);
-    top->addLayout(buttons);
+    cmdClose = ui::plainButton(QStringLiteral("cmdClose"), QStringLiteral("&Close"), this);
+    top->addLayout(ui::buttonRow({cmdClose}));
     resize(560, 420);
 
     bind(cmdClose, &QPushButton::clicked, std::function<void()>([this] { accept(); }));
+    loadOnFirstShow(&frmProcedures::Load);
 }
 
 void frmProcedures::Load()
 {
-    m_loaded = true;
     const entry_dialogs::MedicalRecordsProcedures p =
         entry_dialogs::medicalRecordsProcedures(app::Db(), IDNum);
     txtWrittenProcedure->setPlainText(p.written);
     txtICDProcedure->setPlainText(p.coded.join(QLatin1Char('\n')));
-}
-
-void frmProcedures::showEvent(QShowEvent *event)
-{
-    ui::TaskWindow::showEvent(event);
-    if (!m_loaded)
-        guard([this] { Load(); });
 }

@@ -10,24 +10,16 @@
 class QPlainTextEdit;
 class QPushButton;
 
-class frmProcedures : public ui::TaskWindow
+class frmProcedures : public ui::IDNumWindow
 {
     Q_OBJECT
 public:
     explicit frmProcedures(QWidget *parent = nullptr);
 
-    QString IDNum;
-
-    // Reads medical records for IDNum; on the first show when not called before.
+    // Reads medical records for IDNum; the base runs it once on the first show.
     void Load();
 
     QPlainTextEdit *txtWrittenProcedure;
     QPlainTextEdit *txtICDProcedure;
     QPushButton *cmdClose;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    bool m_loaded = false;
 };

@@ -1,5 +1,7 @@
 #include "computation/CaseRateMath.h"
 
+#include "platform/db/LeadingNumber.h"
+
 #include <QVariant>
 
 #include <cmath>
@@ -44,23 +46,7 @@ Money cellAmountOrZero(const QString &text) { return cellAmount(text).value_or(M
 
 db::Ratio leadingNumber(const QString &text)
 {
-    const QString t = text.trimmed();
-    int i = 0;
-    QString digits;
-    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
-        digits += t[i++];
-    bool dot = false;
-    for (; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c.isDigit())
-            digits += c;
-        else if (c == QLatin1Char('.') && !dot) {
-            dot = true;
-            digits += c;
-        } else
-            break;
-    }
-    return db::Ratio::fromDecimalText(digits).value_or(db::Ratio());
+    return db::Ratio::fromDecimalText(db::leadingNumber(text)).value_or(db::Ratio());
 }
 
 QString pointsText(const QVariant &points)

@@ -2,12 +2,14 @@
 
 #include "computation/CaseRatePages.h"
 #include "computation/ComputationGuard.h"
+#include "computation/OpComputationDb.h"
 #include "computation/RecomputeDb.h"
 #include "computation/frmManualComputation.h"
 
 #include "app/CaseLetter.h"
 #include "app/ClientRules.h"
 #include "app/WindowDispatch.h"
+#include "app/lookups/AdmissionLookups.h"
 #include "app/lookups/DoctorRateLookups.h"
 #include "app/lookups/GeneralLookups.h"
 
@@ -385,6 +387,24 @@ ui::BoundGrid *CaseRateWindow::benefitsGrid()
     return grdBenefits;
 }
 
+void CaseRateWindow::showVisitNotices(OpComputationDb &op, bool found, const QString &hospNum,
+                                      const QDate &admitted)
+{
+    bool within90 = false;
+    if (found && op.otherVisitCount(hospNum, admitted) > 1) {
+        const auto days = op.daysDiffer(hospNum, IDNum);
+        within90 = days && *days <= 90;
+    }
+    if (within90)
+        showBenefitsList(op.benefitsList(hospNum, IDNum),
+                         QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    "
+                                        "|<Days    |<Type"),
+                         {1000, 2000, 1000, 1000, 1000, 1000, 1000, 1500});
+    // The notice shows whenever the list was loaded, so its Details button can be reached.
+    Picture1->setVisible(within90);
+    Picture2->setVisible(app::lookups::HasConfinementInOtherHospital(IDNum));
+}
+
 void CaseRateWindow::showBenefitsList(const db::ResultSet &rows, const QString &format,
                                       const QVector<int> &widths)
 {
@@ -409,7 +429,7 @@ bool CaseRateWindow::billAllowsComputation(const std::optional<BillingDates> &da
     case BillState::ClosedEarlier:
         break;
     }
-    tell(QStringLiteral("Patient's bill was closed last ") + db::date::toMdy(closed) +
+    tell(QStringLiteral("Patient's bill was closed last ") + db::text::mdy(closed) +
              QStringLiteral(". Please make sure that LATE SUBMISSION option is checked."),
          QString(), ui::Icon::Warning);
     return false;

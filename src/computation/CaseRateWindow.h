@@ -37,6 +37,7 @@ class GridEntry;
 namespace computation {
 
 struct ManualAllocationInput;
+class OpComputationDb;
 
 // What the in-patient and out-patient case-rate windows do alike: the case-rate picker's and
 // the deduction windows' call-backs on the controls both have, F1-F4 on the command buttons
@@ -205,6 +206,11 @@ protected:
     // The earlier confinements' notices and list.
     void showBenefitsList(const db::ResultSet &rows, const QString &format,
                           const QVector<int> &widths);
+    // An out-patient visit's notices: the benefits list when another visit of the patient
+    // lies within 90 days of this one (`found`: the visit was read), and the notice of a
+    // confinement in another hospital.
+    void showVisitNotices(OpComputationDb &op, bool found, const QString &hospNum,
+                          const QDate &admitted);
     // True when the bill allows computing without late submission; a bill closed earlier
     // is told.
     bool billAllowsComputation(const std::optional<BillingDates> &dates, bool byDay);

@@ -507,16 +507,12 @@ void frmMaternity::loadHeader()
     clsPatient *patient = app::State().patient.get();
     if (!patient)
         return;
-    const auto name = [](const clsPatientRecord &r) {
-        return r.Patient.LastName.trimmed() + QStringLiteral(", ") + r.Patient.FirstName.trimmed() +
-               QLatin1Char(' ') + r.Patient.MiddleName.trimmed();
-    };
     if (db::isNumericIDNum(IDNum)) {
         clsAdmission &a = patient->Admission();
         a.OpenAdmission(IDNum);
         if (!a.Found)
             return;
-        lblPatInfo[0]->setText(name(a));
+        lblPatInfo[0]->setText(a.Patient.FullName());
         if (a.AdmissionDate > db::date::zeroDateTime())
             lblPatInfo[1]->setText(db::text::mdy(a.AdmissionDate));
         const QString discharged = app::lookups::GetDischargeDate(IDNum);
@@ -528,7 +524,7 @@ void frmMaternity::loadHeader()
     clsOutPatient &o = patient->OutPatient();
     if (!o.OpenOutPatient(IDNum))
         return;
-    lblPatInfo[0]->setText(name(o));
+    lblPatInfo[0]->setText(o.Patient.FullName());
     lblPatInfo[1]->setText(db::text::mdy(o.AdmissionDate));
     lblPatInfo[2]->setText(db::text::mdy(o.AdmissionDate));
     lblPatInfo[3]->setText(o.IDNumber);

@@ -273,19 +273,7 @@ void frmMedComputationOPACR::Form_Activate()
 
 void frmMedComputationOPACR::Form_Resize()
 {
-    bool within90 = false;
-    if (m_visit.found && m_op.otherVisitCount(m_patientHospNum, m_visit.admitted.date()) > 1) {
-        const auto days = m_op.daysDiffer(m_patientHospNum, IDNum);
-        within90 = days && *days <= 90;
-    }
-    if (within90)
-        showBenefitsList(m_op.benefitsList(m_patientHospNum, IDNum),
-                         QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    "
-                                        "|<Days    |<Type"),
-                         {1000, 2000, 1000, 1000, 1000, 1000, 1000, 1500});
-    // The notice shows whenever the list was loaded, so its Details button can be reached.
-    Picture1->setVisible(within90);
-    Picture2->setVisible(app::lookups::HasConfinementInOtherHospital(IDNum));
+    showVisitNotices(m_op, m_visit.found, m_patientHospNum, m_visit.admitted.date());
 }
 
 bool frmMedComputationOPACR::ComputeOK()

@@ -97,18 +97,7 @@ void frmMedComputationOPNew::showHeader(const QString &id)
 
 void frmMedComputationOPNew::showNotices()
 {
-    bool within90 = false;
-    if (m_visit.found && m_op.otherVisitCount(m_visit.hospNum, m_visit.admitted.date()) > 1) {
-        const auto days = m_op.daysDiffer(m_visit.hospNum, IDNum);
-        within90 = days && *days <= 90;
-    }
-    if (within90)
-        showBenefitsList(m_op.benefitsList(m_visit.hospNum, IDNum),
-                         QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    "
-                                        "|<Days    |<Type"),
-                         {1000, 2000, 1000, 1000, 1000, 1000, 1000, 1500});
-    Picture1->setVisible(within90);
-    Picture2->setVisible(app::lookups::HasConfinementInOtherHospital(IDNum));
+    showVisitNotices(m_op, m_visit.found, m_visit.hospNum, m_visit.admitted.date());
 }
 
 bool frmMedComputationOPNew::ComputeOK()

@@ -35,12 +35,6 @@ const QString kNotAmount = QStringLiteral("Please enter a number.");
 
 QString plain(const db::Money &m) { return db::text::exact(m); }
 
-QString fullName(const clsPatientInfo &p)
-{
-    return QLatin1Char(' ') + p.LastName.trimmed() + QStringLiteral(", ") + p.FirstName.trimmed() +
-           QLatin1Char(' ') + p.MiddleName.trimmed();
-}
-
 } // namespace
 
 db::Money proportionalAmount(const db::Money &amount, const db::Money &quantity,
@@ -130,7 +124,7 @@ void OverMedicationWindow::loadHeader()
         a.OpenAdmission(IDNum);
         if (!a.Found)
             return;
-        lblName->setText(fullName(a.Patient));
+        lblName->setText(QLatin1Char(' ') + a.Patient.FullName());
         if (a.AdmissionDate.date() > db::date::zeroDate())
             lblAdmDate->setText(QLatin1Char(' ') + db::text::mdy(a.AdmissionDate.date()));
         const QString discharged = app::lookups::GetDischargeDate(IDNum);
@@ -142,7 +136,7 @@ void OverMedicationWindow::loadHeader()
     clsOutPatient &o = patient->OutPatient();
     if (!o.OpenOutPatient(IDNum))
         return;
-    lblName->setText(fullName(o.Patient));
+    lblName->setText(QLatin1Char(' ') + o.Patient.FullName());
     lblIDNum->setText(o.IDNumber);
     const QString visit = db::text::mdy(o.AdmissionDate.date());
     lblAdmDate->setText(visit);

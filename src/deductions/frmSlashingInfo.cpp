@@ -27,16 +27,6 @@
 
 BENEVANT_WINDOW_OPENER("frmSlashingInfo", app::propertyOpener<frmSlashingInfo>());
 
-namespace {
-
-QString nameOf(const clsPatientInfo &p)
-{
-    return p.LastName.trimmed() + QStringLiteral(", ") + p.FirstName.trimmed() + QLatin1Char(' ') +
-           p.MiddleName.trimmed();
-}
-
-} // namespace
-
 frmSlashingInfo::frmSlashingInfo(QWidget *parent)
     : ui::IDNumWindow(parent)
 {
@@ -135,7 +125,7 @@ void frmSlashingInfo::LoadInfo()
         a.OpenAdmission(IDNum);
         if (!a.Found)
             return;
-        lblPatInfo[0]->setText(QLatin1Char(' ') + nameOf(a.Patient));
+        lblPatInfo[0]->setText(QLatin1Char(' ') + a.Patient.FullName());
         if (a.AdmissionDate.date() > db::date::zeroDate())
             lblPatInfo[1]->setText(QLatin1Char(' ') + db::text::mdy(a.AdmissionDate.date()));
         const QString discharged = app::lookups::GetDischargeDate(IDNum);
@@ -148,7 +138,7 @@ void frmSlashingInfo::LoadInfo()
     clsOutPatient &o = patient->OutPatient();
     if (!o.OpenOutPatient(IDNum))
         return;
-    lblPatInfo[0]->setText(QLatin1Char(' ') + nameOf(o.Patient));
+    lblPatInfo[0]->setText(QLatin1Char(' ') + o.Patient.FullName());
     lblPatInfo[4]->setText(data().account(IDNum));
     lblPatInfo[3]->setText(o.IDNumber);
     const QString visit = db::text::mdy(o.AdmissionDate.date());

@@ -43,11 +43,6 @@ struct Filter
 };
 constexpr Filter kFilters[4] = {{"", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}};
 
-QString fullName(const clsPatientInfo &p)
-{
-    return QLatin1Char(' ') + p.LastName.trimmed() + QStringLiteral(", ") + p.FirstName.trimmed() +
-           QLatin1Char(' ') + p.MiddleName.trimmed();
-}
 } // namespace
 
 frmVLDAAmountNew::frmVLDAAmountNew(QWidget *parent)
@@ -210,7 +205,7 @@ void frmVLDAAmountNew::LoadInfo()
         a.OpenAdmission(IDNum);
         if (!a.Found)
             return;
-        lblPatientName->setText(fullName(a.Patient));
+        lblPatientName->setText(QLatin1Char(' ') + a.Patient.FullName());
         if (a.AdmissionDate.date() > db::date::zeroDate())
             lblAdmissionDate->setText(QLatin1Char(' ') + db::text::mdy(a.AdmissionDate.date()));
         const QString discharged = app::lookups::GetDischargeDate(IDNum);
@@ -222,7 +217,7 @@ void frmVLDAAmountNew::LoadInfo()
     clsOutPatient &o = patient->OutPatient();
     if (!o.OpenOutPatient(IDNum))
         return;
-    lblPatientName->setText(fullName(o.Patient));
+    lblPatientName->setText(QLatin1Char(' ') + o.Patient.FullName());
     lblIDNum->setText(o.IDNumber);
     const QString visit = QLatin1Char(' ') + db::text::mdy(o.AdmissionDate.date());
     lblAdmissionDate->setText(visit);

@@ -24,16 +24,6 @@
 
 namespace followup {
 
-namespace {
-
-QString nameOf(const clsPatientInfo &p)
-{
-    return p.LastName.trimmed() + QStringLiteral(", ") + p.FirstName.trimmed() +
-           QStringLiteral(" ") + p.MiddleName.trimmed();
-}
-
-} // namespace
-
 frmDeferredClaims::frmDeferredClaims(QWidget *parent)
     : ui::IDNumWindow(parent)
 {
@@ -126,7 +116,7 @@ void frmDeferredClaims::LoadInfo()
         a.OpenAdmission(IDNum.trimmed());
         if (!a.Found)
             return;
-        lblName->setText(QStringLiteral(" ") + nameOf(a.Patient));
+        lblName->setText(QStringLiteral(" ") + a.Patient.FullName());
         if (a.AdmissionDate.date() > db::date::zeroDate())
             lblAdmDate->setText(QStringLiteral(" ") + db::text::mdy(a.AdmissionDate));
         const QString discharged = app::lookups::GetDischargeDate(IDNum);
@@ -138,7 +128,7 @@ void frmDeferredClaims::LoadInfo()
     clsOutPatient &o = patient->OutPatient();
     if (!o.OpenOutPatient(IDNum.trimmed()))
         return;
-    lblName->setText(QStringLiteral(" ") + nameOf(o.Patient));
+    lblName->setText(QStringLiteral(" ") + o.Patient.FullName());
     lblIDNum->setText(o.IDNumber);
     lblAdmDate->setText(db::text::mdy(o.AdmissionDate));
     lblDcrDate->setText(db::text::mdy(o.AdmissionDate));

@@ -1,5 +1,6 @@
 #include "payments/frmPayment.h"
 
+#include "payments/ClaimHeading.h"
 #include "payments/PaymentRules.h"
 #include "payments/frmDoctorListPatient.h"
 #include "payments/frmSearchOR.h"
@@ -191,18 +192,7 @@ void frmPayment::Form_Load()
     QString id = IDNum.trimmed();
     if (claims && claims->Load(id)) {
         const clsBenevant &c = *claims;
-        const QString dcr =
-            db::date::fromMdy(c.DischargeDate.left(10)) ? c.DischargeDate.left(10) : QString();
-        QString member = c.Member.LastName.trimmed() + QStringLiteral(", ") +
-                         c.Member.FirstName.trimmed() + QLatin1Char(' ') +
-                         c.Member.MiddleName.trimmed();
-        member = member.trimmed() == QLatin1String(",") ? QString() : member.trimmed();
-        const QString texts[] = {c.PatientName(),
-                                 c.HospitalNumber,
-                                 db::date::toMdy(c.AdmissionDate.date()) + QLatin1Char('-') + dcr,
-                                 member,
-                                 c.Member.MemberNumber,
-                                 db::date::toMdy(c.DateOfClaim())};
+        const QStringList texts = claimHeading(c, c.HospitalNumber);
         for (int i = 0; i < 6; ++i)
             lblPatInfo[i]->setText(QLatin1Char(' ') + texts[i]);
         txtPayment->setText(m_orNumber);
@@ -444,7 +434,7 @@ void frmPayment::cmdSave_Click()
     const QString orNumber = txtPayment->text().trimmed();
     const bool allDates =
         ask(QStringLiteral("Do you want to update all payments with date %1 to OR # %2")
-                .arg(db::date::toMdy(dtPayment->date()), txtPayment->text()),
+                .arg(db::text::mdy(dtPayment->date()), txtPayment->text()),
             kMessage, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
     e.isNew = m_entryMode == 1;
     if (e.isNew && data().orExists(IDNum, orNumber) && !m_duplicate) {

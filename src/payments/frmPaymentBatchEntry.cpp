@@ -397,7 +397,7 @@ bool frmPaymentBatchEntry::ValidateOR(const QString &orNumber)
         // The payments take the receipt's date: say so, since the clerk confirmed another.
         if (dtPayment->date() != typed)
             tell(QStringLiteral("Date of payment changed from %1 to %2, the date of receipt %3.")
-                     .arg(db::date::toMdy(typed), db::date::toMdy(dtPayment->date()),
+                     .arg(db::text::mdy(typed), db::text::mdy(dtPayment->date()),
                           receipt->orNumber.trimmed()),
                  QStringLiteral("Message"));
     }

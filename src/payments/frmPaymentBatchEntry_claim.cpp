@@ -1,5 +1,6 @@
 // The claim side of the batch window: the claim search, loading a claim with its default
 // and stored split, and a patient's identity from the hospital's records.
+#include "payments/ClaimHeading.h"
 #include "payments/frmPaymentBatchEntry.h"
 
 #include "app/AppState.h"
@@ -70,18 +71,7 @@ bool frmPaymentBatchEntry::LoadClaimForBatch(const QString &idNum)
     if (!claims || !claims->Load(id))
         return false;
     const clsBenevant &c = *claims;
-    QString member = c.Member.LastName.trimmed() + QStringLiteral(", ") +
-                     c.Member.FirstName.trimmed() + QLatin1Char(' ') +
-                     c.Member.MiddleName.trimmed();
-    member = member.trimmed() == QLatin1String(",") ? QString() : member.trimmed();
-    const QString dcr =
-        db::date::fromMdy(c.DischargeDate.left(10)) ? c.DischargeDate.left(10) : QString();
-    const QString texts[] = {c.PatientName(),
-                             c.HospitalNumber,
-                             db::date::toMdy(c.AdmissionDate.date()) + QLatin1Char('-') + dcr,
-                             member,
-                             c.Member.MemberNumber,
-                             db::date::toMdy(c.DateOfClaim())};
+    const QStringList texts = claimHeading(c, c.HospitalNumber);
     for (int i = 0; i < 6; ++i)
         lblPatInfo[i]->setText(QLatin1Char(' ') + texts[i]);
     if (m_payment > db::Money())
@@ -145,7 +135,7 @@ void frmPaymentBatchEntry::Load_PatientPersonal(const QString &idNum)
                 record = &patient->Admission();
         } else if (patient->OutPatient().OpenOutPatient(idNum)) {
             record = &patient->OutPatient();
-            lblPatInfo[2]->setText(QLatin1Char(' ') + db::date::toMdy(record->AdmissionDate));
+            lblPatInfo[2]->setText(QLatin1Char(' ') + db::text::mdy(record->AdmissionDate));
         }
         if (record) {
             lblPatInfo[0]->setText(QLatin1Char(' ') + record->Patient.LastName.trimmed() +

@@ -1,5 +1,6 @@
 #include "payments/frmPaymentList.h"
 
+#include "payments/ClaimHeading.h"
 #include "payments/PaymentRules.h"
 #include "payments/frmPayment.h"
 
@@ -222,19 +223,8 @@ void frmPaymentList::Form_Load()
     if (claimLoaded()) {
         const clsBenevant &c = *app::State().claims;
         computeAmounts();
-        const QString dcr =
-            db::date::fromMdy(c.DischargeDate.left(10)) ? c.DischargeDate.left(10) : QString();
-        const QString member =
-            (c.Member.LastName.trimmed() + QStringLiteral(", ") + c.Member.FirstName.trimmed() +
-             QLatin1Char(' ') + c.Member.MiddleName.trimmed())
-                .trimmed();
-        const QString texts[] = {c.PatientName(),
-                                 c.IDNum,
-                                 db::date::toMdy(c.AdmissionDate.date()) + QLatin1Char('-') + dcr,
-                                 member == QLatin1String(",") ? QString() : member,
-                                 c.Member.MemberNumber,
-                                 db::date::toMdy(c.DateOfClaim()),
-                                 app::lookups::GetAccountNumber(data().connection(), IDNum)};
+        const QStringList texts = claimHeading(c, c.IDNum)
+                                  << app::lookups::GetAccountNumber(data().connection(), IDNum);
         for (int i = 0; i < 7; ++i)
             lblPatInfo[i]->setText(QLatin1Char(' ') + texts[i]);
         const bool denied = c.IsDenied();
@@ -287,7 +277,7 @@ void frmPaymentList::LoadList()
         for (int i = 1; i <= list.Count(); ++i) {
             const clsPaymentLine &p = list.Item(i);
             auto *item = new QTreeWidgetItem(
-                lvPayment, {p.ORNumber, db::date::toMdy(p.DatePaid), db::text::plain(p.Amount)});
+                lvPayment, {p.ORNumber, db::text::mdy(p.DatePaid), db::text::plain(p.Amount)});
             item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
             item->setData(0, Qt::UserRole, p.PaymentOrder);
         }

@@ -68,7 +68,7 @@ frmPettyCash::frmPettyCash(QWidget *parent)
     build();
     const QDate server = app::State().ServerDate.date();
     dtDateNow->setDate(server.isValid() && server.year() > 1900 ? server : QDate::currentDate());
-    txtDateofPayment->setText(db::date::toMdy(dtDateNow->date()));
+    txtDateofPayment->setText(db::text::mdy(dtDateNow->date()));
     cmdSave->setEnabled(false);
     cmdDelete->setEnabled(false);
     cmdSearch->setEnabled(false);
@@ -242,7 +242,7 @@ void frmPettyCash::LoadList()
     lblPatInfo[0]->setText(QLatin1Char(' ') + c.PatientName());
     const QString dcr =
         db::date::fromMdy(c.DischargeDate.left(10)) ? c.DischargeDate.left(10) : QString();
-    lblPatInfo[1]->setText(QLatin1Char(' ') + db::date::toMdy(c.AdmissionDate.date()) +
+    lblPatInfo[1]->setText(QLatin1Char(' ') + db::text::mdy(c.AdmissionDate.date()) +
                            QLatin1Char('-') + dcr);
     lblPatInfo[2]->setText(QStringLiteral(" (") + memberWord(c.Member.MemberType) +
                            QStringLiteral(") ") + c.Member.MemberNumber);
@@ -265,7 +265,7 @@ void frmPettyCash::LoadList()
     const db::ResultSet entries = data().pettyCashEntries(c.IDNum);
     if (!entries.isEmpty()) {
         const auto paid = db::date::fromVariant(entries.value(QStringLiteral("DatePaid")));
-        txtDateofPayment->setText(paid ? db::date::toMdy(*paid) : QString());
+        txtDateofPayment->setText(paid ? db::text::mdy(*paid) : QString());
         txtOR->setText(entries.text(QStringLiteral("ORNumber")));
         txtPaymentFor->setText(entries.text(QStringLiteral("paymentfor")));
         txtEntry->setPlainText(entries.text(QStringLiteral("Entry")));

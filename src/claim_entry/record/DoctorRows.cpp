@@ -32,6 +32,17 @@ int rankOf(const QString &docType, QChar letter)
     return 0;
 }
 
+// Whether a code of `rank` in its role (not a physician's) fills the role's `counter`-th
+// row: its own rank's, a plain code the fourth as well, "S2" the third surgeon's too.
+bool placedAs(DoctorRole role, int rank, int counter)
+{
+    if (rank == counter)
+        return true;
+    if (rank == 1 && counter == 4)
+        return true; // a plain code as the fourth of its role
+    return role == DoctorRole::Surgeon && rank == 2 && counter == 3; // "S2" as the third surgeon
+}
+
 } // namespace
 
 DoctorRole roleOfCode(const QString &docType)
@@ -97,12 +108,7 @@ std::optional<int> listedDoctorRow(const QString &docType, int counter)
                          : role == DoctorRole::Anesthesiologist ? QLatin1Char('A')
                                                                 : QLatin1Char('C');
     const int rank = rankOf(docType, letter);
-    bool placed = rank == counter;
-    if (rank == 1 && counter == 4)
-        placed = true; // a plain code as the fourth of its role
-    if (role == DoctorRole::Surgeon && rank == 2 && counter == 3)
-        placed = true; // "S2" as the third surgeon
-    if (!placed)
+    if (!placedAs(role, rank, counter))
         return std::nullopt;
     return doctorRow(role, counter);
 }
@@ -208,12 +214,7 @@ std::optional<int> listedThreeRoleDoctorRow(const QString &docType, int counter)
     if (counter < 1 || counter > 4)
         return std::nullopt;
     const int rank = rankOf(docType, letter);
-    bool placed = rank == counter;
-    if (rank == 1 && counter == 4)
-        placed = true; // a plain code as the fourth of its role
-    if (role == DoctorRole::Surgeon && rank == 2 && counter == 3)
-        placed = true; // "S2" as the third surgeon
-    if (!placed)
+    if (!placedAs(role, rank, counter))
         return std::nullopt;
     return doctorRow(role, counter, grid);
 }

@@ -28,6 +28,14 @@ public:
     int Age = 0;     // whole years at admission
     QString SSSGSIS; // the patient's insurer member number; "" when none
     clsPatientAddress Address;
+
+    // "Last, First Middle", each part trimmed (the blank before the middle name kept when
+    // there is none), as the windows' patient headers show it.
+    QString FullName() const
+    {
+        return LastName.trimmed() + QStringLiteral(", ") + FirstName.trimmed() + QLatin1Char(' ') +
+               MiddleName.trimmed();
+    }
 };
 
 class clsPatientHistory

@@ -22,6 +22,8 @@ QTimeEdit *timePicker(const QString &name, QWidget *parent)
     return t;
 }
 
+void showSeconds(QTimeEdit *box) { box->setDisplayFormat(QStringLiteral("HH:mm:ss")); }
+
 void showMonthOnly(QDateEdit *box) { box->setDisplayFormat(QStringLiteral("MM/yyyy")); }
 
 void showYearOnly(QDateEdit *box) { box->setDisplayFormat(QStringLiteral("yyyy")); }
