@@ -342,7 +342,12 @@ void ClaimRecord::write(const ClaimInput &in, SaveMode mode, Checked &checked, S
         saveDiagnoses(c, id, lines);
     };
     const DoctorGrid grid = in.doctors.grid;
+    // A claim opened without its stored lines never showed physicians 3 and 4: an empty
+    // row there is nothing the clerk emptied, and what is stored under it stays.
+    const bool linesShown = m_claim.StoredLinesShown();
     auto doctorRow = [&](bool cardiologist, const DoctorInput &d, int row) {
+        if (!cardiologist && !linesShown && d.code.trimmed().isEmpty())
+            return;
         DoctorRowLine line{id,         d.code,      d.services,  db::date::fromMdy(d.datePerformed),
                            d.actualPF, d.insurerPF, d.patientPF, row};
         if (grid != DoctorGrid::WithCardiologists && !line.datePerformed)

@@ -373,6 +373,9 @@ public:
     // when one has been written since); a successful save remembers the new counter. A
     // caller whose own transaction rolls back afterwards restores the object it copied.
     void SaveClaim(db::Connection &c);
+    // False while the claim's stored diagnosis and doctor lines were neither read nor
+    // written by this object: a window saving it then writes only what the clerk typed.
+    bool StoredLinesShown() const { return m_storedLinesRead; }
 
     void clearClaim();
 
