@@ -712,7 +712,6 @@ void ClaimObject::SaveClaim(db::Connection &c)
 
     const QVector<QVariantList> doctorRows = saveDoctorLines(c);
     tx.commit();
-    m_storedLinesRead = true;
     m_shownDiagnosisLines.clear();
     for (int i = 1; i <= Diagnosis.FinalDiagnoses.Count(); ++i)
         if (!isBlankDiagnosisLine(Diagnosis.FinalDiagnoses.Item(i)))
