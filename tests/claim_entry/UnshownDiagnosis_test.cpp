@@ -2,6 +2,7 @@
 // final-diagnosis and doctor grids beside its stored lines: what the clerk types there is
 // stored, and every stored line stays with all it holds.
 #include "claim_entry/EntryWindowTest.h"
+#include "claim_entry/WindowStandIn.h"
 #include "claim_entry/frmEntry.h"
 
 #include "platform/db/Money.h"
@@ -229,6 +230,54 @@ TEST_F(UnshownDiagnosisTest, moved_doctors_come_back_once_in_order_and_rows_besi
         ASSERT_EQ(w.result(), QDialog::Accepted);
     }
     EXPECT_EQ(doctors(), before);
+}
+
+} // namespace
+
+namespace {
+
+// A print stores the claim and leaves the window open: a line typed afterwards over a line
+// the print moved on moves it on again.
+TEST_F(UnshownDiagnosisTest, a_save_after_a_print_keeps_the_lines_the_print_moved_on)
+{
+    const StoredClaim s = storeClaim(dischargedInPatient());
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET isClaimStored = NULL WHERE IDNum = ?"),
+        {s.id});
+    ListStandIn printer(QStringLiteral("PrintClaimFormII"), {});
+    app::State().CurrentIDNum = s.id;
+    {
+        uitest::PromptScript script;
+        frmEntryACR w;
+        w.show();
+        ASSERT_FALSE(w.StoredClaimFound);
+        entrytest::showEveryPage(w);
+        w.diagnosis.geDx->setTextMatrix(1, 1, QStringLiteral("TYPHOID FEVER"));
+        w.diagnosis.geDx->setTextMatrix(1, 2, QStringLiteral("A01.0"));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
+        uitest::click(&w, QStringLiteral("cmdPrint"));
+        ASSERT_TRUE(printer.seen);
+        ASSERT_TRUE(w.isVisible());
+        w.diagnosis.geDx->setTextMatrix(2, 1, QStringLiteral("MALARIA"));
+        w.diagnosis.geDx->setTextMatrix(2, 2, QStringLiteral("B54"));
+        uitest::click(&w, QStringLiteral("cmdSave"));
+        ASSERT_EQ(w.result(), QDialog::Accepted);
+    }
+    QStringList lines;
+    const db::ResultSet rs = conn().query(
+        QStringLiteral("SELECT DiagID, Diagnosis, ICDCode, RVSCode, RelatedOperation, "
+                       "DateOfOperation, Laterality FROM Benevant.tbMedDiagnosis WHERE IDNum = ? "
+                       "AND TRIM(COALESCE(Diagnosis, '')) <> '' ORDER BY DiagID"),
+        {s.id});
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        QStringList cells;
+        for (int c = 0; c < 7; ++c)
+            cells << rs.at(i, c).toString();
+        lines << cells.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(lines, (QStringList{"1|TYPHOID FEVER|A01.0||||", "2|MALARIA|B54||||",
+                                  "3|DENGUE HAEMORRHAGIC FEVER|A91||||",
+                                  "4|CATARACT|H26.9|66984|PHACOEMULSIFICATION|03/04/2024|R"}));
 }
 
 } // namespace
