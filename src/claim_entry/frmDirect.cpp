@@ -728,14 +728,19 @@ void frmDirect::cmdPrintWaiver_Click()
     lblStatus->setText(QStringLiteral("Saving Entries..."));
     // The waiver's amount is checked before anything is stored; empty or "." is none.
     const QString typed = txtAmount->text().trimmed();
+    QString outOfRange;
     const std::optional<db::Money> amount = typed == QLatin1String(".")
                                                 ? std::optional<db::Money>(db::Money())
-                                                : db::Money::parse(typed);
+                                                : db::Money::parse(typed, &outOfRange);
     if (!amount) {
         lblStatus->clear();
         stMed->setCurrentIndex(5);
         txtAmount->setFocus();
-        tell(QStringLiteral("The waiver's Amount \"%1\" is not an amount.").arg(typed),
+        tell(outOfRange.isEmpty()
+                 ? QStringLiteral("The waiver's Amount \"%1\" is not an amount.").arg(typed)
+                 : QStringLiteral("The waiver's Amount %1 is too large: an amount can be at "
+                                  "most %2.")
+                       .arg(typed, db::Money::maxAmount().format()),
              QStringLiteral("MESSAGE"), ui::Icon::Information);
         return;
     }

@@ -840,6 +840,35 @@ TEST_F(DirectEntryTest, the_waiver_prefills_by_kind_filters_its_amount_and_print
     EXPECT_TRUE(w.close());
 }
 
+TEST_F(DirectEntryTest, a_waiver_amount_past_the_range_is_refused_naming_it)
+{
+    const QString id = saveNewClaim(QStringLiteral("WAIVED"));
+    const auto version = [&] {
+        return conn()
+            .query(QStringLiteral("SELECT RowVersion FROM Benevant.tbMedPatient WHERE IDNum = ?"),
+                   {id})
+            .integer(QStringLiteral("RowVersion"));
+    };
+    const int before = version();
+    ListStandIn stand(QStringLiteral("frmView3"), {});
+    uitest::PromptScript script;
+    frmDirect w;
+    w.setIDNum(id);
+    w.show();
+    w.stMed->setCurrentIndex(5);
+    uitest::click(&w, QStringLiteral("cmdWaiver"));
+    w.txtAmount->setText(QStringLiteral("1000000000000"));
+    script.expect(QStringLiteral("The waiver's Amount 1000000000000 is too large: an amount can "
+                                 "be at most 999,999,999,999.99."),
+                  ui::Answer::Ok);
+    uitest::click(&w, QStringLiteral("cmdPrintWaiver"));
+    EXPECT_FALSE(stand.seen);
+    EXPECT_EQ(version(), before) << "nothing is stored";
+    EXPECT_EQ(w.txtAmount->text(), QStringLiteral("1000000000000"));
+    script.expect(QStringLiteral("Are you sure to exit?"), ui::Answer::Yes);
+    w.close();
+}
+
 TEST_F(DirectEntryTest, the_main_windows_opener_shows_it_on_the_number_it_was_given)
 {
     const QString inWork = inPatient();

@@ -6,7 +6,10 @@
 // ICD-10 codes, RVS codes, related procedures, dates of operation and lateralities of the
 // twenty lines, field by field. Line n is kept under DiagID n. Two statements whatever the
 // lines hold: the lines that are there get their details, the missing ones are inserted
-// unless they hold neither a text nor a code (a blank grid row is no diagnosis).
+// unless they hold neither a text nor a code (a blank grid row is no diagnosis). A line
+// given with nothing at all leaves its stored row as it is: a window that did not show a
+// stored line passes it blank, and the claim save before this one has already removed the
+// lines the clerk emptied among those shown.
 BENEVANT_PROCEDURE("Benevant..Medic_SaveDiagnosis_New", 121)
 {
     const QString idNum = args.value(0).toString().trimmed();
@@ -26,7 +29,9 @@ BENEVANT_PROCEDURE("Benevant..Medic_SaveDiagnosis_New", 121)
         QStringLiteral("UPDATE Benevant.tbMedDiagnosis AS d SET RVSCode = v.column4, "
                        "RelatedOperation = v.column5, "
                        "DateOfOperation = v.column6, Laterality = v.column7 FROM (VALUES %1) AS v "
-                       "WHERE d.IDNum = ? AND d.DiagID = v.column1")
+                       "WHERE d.IDNum = ? AND d.DiagID = v.column1 AND (TRIM(v.column2) <> '' OR "
+                       "TRIM(v.column3) <> '' OR TRIM(v.column4) <> '' OR TRIM(v.column5) <> '' "
+                       "OR TRIM(v.column6) <> '' OR TRIM(v.column7) <> '')")
             .arg(values),
         update, source);
     db::Params insert;

@@ -1,3 +1,4 @@
+#include "platform/db/Money.h"
 #include "platform/db/Procedures.h"
 #include "procedures/common/PaymentStatusSql.h"
 #include "procedures/reports/ReceivableSql.h"
@@ -11,6 +12,20 @@ BENEVANT_PROCEDURE("Benevant..MedicRep_DailyBenevantActual", 3)
 {
     db::Params params = periodParams(args, source);
     const QString user = args.value(2).toString().trimmed();
+    // A claim's doctors' fee sum the amount column cannot hold is told by claim before
+    // anything is written, alike on both databases.
+    const db::ResultSet sums = conn.query(
+        QStringLiteral("SELECT a.IDNum, (SELECT SUM(COALESCE(d.BenevantPF, 0)) FROM "
+                       "Benevant.tbMedDoctors d WHERE d.IDNum = a.IDNum) AS Fee FROM "
+                       "Benevant.tbMedActual a WHERE a.DateComputed >= ? AND a.DateComputed < ? "
+                       "ORDER BY a.IDNum"),
+        params, source);
+    for (const auto &row : sums.rows())
+        if (const QString why = db::Money::sumRefusal(
+                QStringLiteral("The doctors' fees of claim %1").arg(row[0].toString().trimmed()),
+                db::Money::fromVariant(row[1]));
+            !why.isEmpty())
+            throw db::DbError(source, why);
     db::Transaction tx(conn);
     conn.execute(QStringLiteral("DELETE FROM Benevant.tbMedRepDailyActual WHERE UserID = ?"),
                  {user}, source);

@@ -343,11 +343,18 @@ void ClaimRecord::write(const ClaimInput &in, SaveMode mode, Checked &checked, S
     };
     const DoctorGrid grid = in.doctors.grid;
     auto doctorRow = [&](bool cardiologist, const DoctorInput &d, int row) {
+        // A claim opened without its stored lines never showed physicians 3 and 4: an empty
+        // row there is nothing the clerk emptied, and what is stored under it stays.
+        const bool typed = !d.code.trimmed().isEmpty();
+        if (!cardiologist && !typed && !m_claim.OwnsDoctorRow(row))
+            return;
         DoctorRowLine line{id,         d.code,      d.services,  db::date::fromMdy(d.datePerformed),
                            d.actualPF, d.insurerPF, d.patientPF, row};
         if (grid != DoctorGrid::WithCardiologists && !line.datePerformed)
             line.datePerformed = db::date::zeroDate();
         saveDoctorRow(c, cardiologist, line);
+        if (!cardiologist && typed)
+            m_claim.DoctorRowWritten(row);
     };
     // Physicians 3 and 4 are kept beside the claim, as the cardiologists are.
     auto physicians = [&] {

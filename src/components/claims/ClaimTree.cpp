@@ -712,7 +712,6 @@ void ClaimObject::SaveClaim(db::Connection &c)
 
     const QVector<QVariantList> doctorRows = saveDoctorLines(c);
     tx.commit();
-    m_storedLinesRead = true;
     m_shownDiagnosisLines.clear();
     for (int i = 1; i <= Diagnosis.FinalDiagnoses.Count(); ++i)
         if (!isBlankDiagnosisLine(Diagnosis.FinalDiagnoses.Item(i)))
@@ -844,34 +843,40 @@ void ClaimObject::keepUnshownDiagnosisLines(db::Connection &c, int reach) const
 {
     // A claim opened before its own fields were stored shows none of its stored lines, and
     // the window writes its lines by their numbers: when a line typed there would land on
-    // one of them, the stored lines this object never showed move past every line the
-    // window writes, with all they hold, in one statement.
+    // one of them, the stored lines this object never showed move, in their order and with
+    // all they hold, to the lines just after the last one the window writes, so they come
+    // back next to them, in one statement.
     if (m_storedLinesRead)
         return; // every stored line within reach was shown
     bool typedOver = false;
-    const db::ResultSet rs =
-        c.query(QStringLiteral("SELECT DiagID FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND ") +
-                    kDiagnosisWritten + QStringLiteral(" ORDER BY DiagID"),
-                {IDNum}, QStringLiteral("clsBenevant.Save diagnoses"));
+    const db::ResultSet rs = c.query(
+        QStringLiteral("SELECT DiagID FROM Benevant.tbMedDiagnosis WHERE IDNum = ? AND NOT ") +
+            kDiagnosisRowEmpty + QStringLiteral(" ORDER BY DiagID"),
+        {IDNum}, QStringLiteral("clsBenevant.Save diagnoses"));
+    int lastWritten = 0;
+    for (int i = 1; i <= Diagnosis.FinalDiagnoses.Count(); ++i)
+        if (!isBlankDiagnosisLine(Diagnosis.FinalDiagnoses.Item(i)))
+            lastWritten = i;
     QList<int> unshown;
-    int highest = reach;
     for (int i = 0; i < rs.rowCount(); ++i) {
         const int id = rs.at(i, 0).toInt();
-        highest = std::max(highest, id);
-        if (id < 1 || id > reach || m_shownDiagnosisLines.contains(id))
+        if (m_shownDiagnosisLines.contains(id) || unshown.contains(id))
             continue;
         unshown << id;
-        typedOver = typedOver || (id <= Diagnosis.FinalDiagnoses.Count() &&
+        typedOver = typedOver || (id >= 1 && id <= std::min(reach, lastWritten) &&
                                   !isBlankDiagnosisLine(Diagnosis.FinalDiagnoses.Item(id)));
     }
     if (!typedOver)
         return;
     QStringList tuples;
     db::Params p;
+    int next = lastWritten;
     for (const int id : unshown) {
+        while (m_shownDiagnosisLines.contains(next + 1))
+            ++next;
         tuples << QStringLiteral("(CAST(? AS INTEGER), CAST(? AS INTEGER))");
         p.add(id);
-        p.add(++highest);
+        p.add(++next);
     }
     p.add(IDNum);
     c.execute(QStringLiteral("UPDATE Benevant.tbMedDiagnosis AS d SET DiagID = v.column2 FROM "
@@ -884,26 +889,27 @@ void ClaimObject::keepUnshownDoctorLines(db::Connection &c,
                                          const QVector<QVariantList> &doctorRows) const
 {
     // As with the diagnoses: a doctor typed on a line that holds a stored doctor this object
-    // never showed moves the role's unshown doctors past the role's lines, all they hold kept.
+    // never showed moves the role's unshown doctors, in their order and all they hold kept,
+    // to the lines just after the role's last typed one.
     if (m_storedLinesRead || doctorRows.isEmpty())
         return;
     QSet<QString> typed;
-    for (const QVariantList &row : doctorRows)
-        typed.insert(row.value(1).toString() + QLatin1Char(':') + row.value(2).toString());
+    QHash<QString, int> lastTyped;
+    for (const QVariantList &row : doctorRows) {
+        const QString type = row.value(1).toString();
+        typed.insert(type + QLatin1Char(':') + row.value(2).toString());
+        lastTyped[type] = std::max(lastTyped.value(type), row.value(2).toInt());
+    }
     const db::ResultSet rs = c.query(
         QStringLiteral("SELECT DocType, LineNo FROM Benevant.tbMedDoctors WHERE IDNum = ? AND "
                        "GridRow IS NULL AND DocType IN ('P', 'S', 'A') AND "
                        "TRIM(COALESCE(DocCode, '')) <> '' ORDER BY DocType, LineNo"),
         {IDNum}, QStringLiteral("clsBenevant.Save doctors"));
-    QHash<QString, int> highest{{QStringLiteral("P"), Doctors.Physicians.Count()},
-                                {QStringLiteral("S"), Doctors.Surgeons.Count()},
-                                {QStringLiteral("A"), Doctors.Anesthesiologists.Count()}};
     QHash<QString, QList<int>> unshown;
     QSet<QString> typedOver;
     for (int i = 0; i < rs.rowCount(); ++i) {
         const QString type = rs.at(i, 0).toString().trimmed().toUpper();
         const int line = rs.at(i, 1).toInt();
-        highest[type] = std::max(highest.value(type), line);
         const QString key = type + QLatin1Char(':') + QString::number(line);
         if (m_shownDoctorLines.contains(key))
             continue;
@@ -913,21 +919,35 @@ void ClaimObject::keepUnshownDoctorLines(db::Connection &c,
     }
     if (typedOver.isEmpty())
         return;
+    // A line is unique within its role: the moved lines step aside under negative numbers
+    // first, so no move lands on a line another has not left yet.
+    QStringList aside;
     QStringList tuples;
     db::Params p;
+    db::Params q;
     for (const QString &type : typedOver) {
-        int next = highest.value(type);
+        int next = lastTyped.value(type);
         for (const int line : unshown.value(type)) {
-            tuples << QStringLiteral("(?, CAST(? AS INTEGER), CAST(? AS INTEGER))");
+            aside << QStringLiteral("(DocType = ? AND LineNo = ?)");
             p.add(type);
             p.add(line);
-            p.add(++next);
+            while (m_shownDoctorLines.contains(type + QLatin1Char(':') + QString::number(next + 1)))
+                ++next;
+            tuples << QStringLiteral("(?, CAST(? AS INTEGER), CAST(? AS INTEGER))");
+            q.add(type);
+            q.add(-line);
+            q.add(++next);
         }
     }
     p.add(IDNum);
+    c.execute(QStringLiteral("UPDATE Benevant.tbMedDoctors SET LineNo = -LineNo WHERE (%1) AND "
+                             "IDNum = ? AND GridRow IS NULL")
+                  .arg(aside.join(QStringLiteral(" OR "))),
+              p, QStringLiteral("clsBenevant.Save doctors"));
+    q.add(IDNum);
     c.execute(QStringLiteral("UPDATE Benevant.tbMedDoctors AS d SET LineNo = v.column3 FROM "
                              "(VALUES %1) AS v WHERE d.IDNum = ? AND d.GridRow IS NULL AND "
                              "d.DocType = v.column1 AND d.LineNo = v.column2")
                   .arg(tuples.join(QStringLiteral(", "))),
-              p, QStringLiteral("clsBenevant.Save doctors"));
+              q, QStringLiteral("clsBenevant.Save doctors"));
 }

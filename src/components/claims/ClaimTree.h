@@ -373,6 +373,13 @@ public:
     // when one has been written since); a successful save remembers the new counter. A
     // caller whose own transaction rolls back afterwards restores the object it copied.
     void SaveClaim(db::Connection &c);
+    // False while the claim's stored doctor rows beside it (physicians 3 and 4) were not
+    // read: a window saving it then empties only a row it wrote itself.
+    bool OwnsDoctorRow(int gridRow) const
+    {
+        return m_storedLinesRead || m_writtenDoctorRows.contains(gridRow);
+    }
+    void DoctorRowWritten(int gridRow) { m_writtenDoctorRows.insert(gridRow); }
 
     void clearClaim();
 
@@ -399,9 +406,11 @@ private:
     // them that has been emptied, never one the window did not show. Doctor lines as
     // "S:2" (type and line).
     QSet<int> m_shownDiagnosisLines;
-    // True once this object read every stored diagnosis and doctor line (or wrote its own).
+    // True once this object read every stored diagnosis and doctor line. A save does not
+    // make it so: the lines it wrote are then its own, the others stay unshown.
     bool m_storedLinesRead = false;
     QSet<QString> m_shownDoctorLines;
+    QSet<int> m_writtenDoctorRows;
 };
 
 // The discharge text of a date and time as the claim keeps it: "MM/dd/yyyy", followed by

@@ -454,6 +454,34 @@ TEST_F(DailyPreparationTest, FailuresEndTheCommandSilently)
     EXPECT_TRUE(viewers.opened.empty());
 }
 
+TEST_F(DailyPreparationTest, DoctorsFeesPastTheAmountRangeStoreNothing)
+{
+    // Two fees that each fit, whose sum the work table's column cannot hold.
+    conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedDoctors (IDNum, DocType, LineNo, "
+                                  "DocCode, BenevantPF) VALUES ('D240301', 'P', 1, 'X1', "
+                                  "999999999999.99), ('D240301', 'S', 1, 'X2', 1)"));
+    // What the user prepared before, which a refused run leaves.
+    conn().call(QStringLiteral("Benevant..MedicRep_DailyBenevantActual"),
+                {QStringLiteral("02/01/2024"), QStringLiteral("02/29/2024"), user()});
+    const QStringList earlier = userRows(QStringLiteral("tbMedRepDailyActual"), user());
+    ASSERT_TRUE(earlier.contains(QStringLiteral("D240229")));
+    dialogtest::WindowRecorder viewers;
+    QStringList whileOpen;
+    viewers.whileOpen = [&](const app::WindowRequest &) {
+        whileOpen = userRows(QStringLiteral("tbMedRepDailyActual"), user());
+    };
+    generateMarch({{"ReportType", 4}});
+    EXPECT_TRUE(viewers.opened.empty());
+    EXPECT_TRUE(whileOpen.isEmpty());
+    EXPECT_EQ(userRows(QStringLiteral("tbMedRepDailyActual"), user()), earlier);
+    EXPECT_EQ(conn()
+                  .query(QStringLiteral("SELECT COUNT(*) AS n FROM Benevant.tbMedRepDailyActual "
+                                        "WHERE IDNum = 'D240301' AND UserID = ?"),
+                         {user()})
+                  .integer(QStringLiteral("n")),
+              0);
+}
+
 } // namespace
 
 namespace {
