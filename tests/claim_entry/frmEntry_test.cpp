@@ -9,6 +9,7 @@
 #include "app/WindowDispatch.h"
 #include "app/lookups/GeneralLookups.h"
 #include "components/membercheck/clsMemberCheck.h"
+#include "platform/db/AdmissionNumber.h"
 #include "platform/db/DateText.h"
 #include "platform/db/Text.h"
 
@@ -1156,6 +1157,40 @@ TEST_F(StandardEntryTest, the_discharge_pickers_open_for_their_clients_only)
             }
             w.EntrySaved = true;
         }
+    }
+}
+
+TEST_F(StandardEntryTest, the_opening_prepares_the_work_data_also_for_a_claim_nobody_computed)
+{
+    // No computation: the claim's user is empty, and the work data is prepared under it.
+    const auto workRows = [&](const QString &id) {
+        return entryrows::rowsOf(conn(), "Benevant.tbMedTempActual", id, QStringLiteral("Category"),
+                                 QStringLiteral("UserID = ''"));
+    };
+    for (const QString &id : {inPatient(), outPatient()}) {
+        SCOPED_TRACE(id.toStdString());
+        ASSERT_FALSE(id.isEmpty());
+        entryrows::forget(conn(), id, {"tbMedActual", "tbMedTempActual"});
+        // A total left from an earlier opening goes.
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedTempActual (IDNum, UserID, "
+                                      "Category, Amount) VALUES (?, '', '9', 999)"),
+                       {id});
+        app::State().CurrentIDNum = id;
+        QStringList opened;
+        {
+            uitest::PromptScript script;
+            frmEntry w;
+            opened = workRows(id);
+        }
+        const QString noUser = QStringLiteral("");
+        conn().call(QStringLiteral("Benevant..Medic_CreateTempTable"), {id, noUser});
+        conn().call(db::isNumericIDNum(id) ? QStringLiteral("Benevant..Medic_AutoComputeCharges")
+                                           : QStringLiteral("Benevant..Medic_AutoComputeChargesOP"),
+                    {id, noUser});
+        EXPECT_FALSE(opened.isEmpty());
+        EXPECT_EQ(opened, workRows(id));
+        for (const QString &row : opened)
+            EXPECT_FALSE(row.contains(QStringLiteral("Amount=999"))) << row.toStdString();
     }
 }
 
