@@ -96,6 +96,8 @@ EntryWindow::Layout standardLayout()
     // "Self" copies the patient's names and address only.
     l.firstRelationshipGivesBirthDate = false;
     l.payFramesOnPages = true;
+    // The insurer's answer is taken as it comes: no number is stored as none.
+    l.onlineCheckStoresEmptyAnswer = true;
     return l;
 }
 

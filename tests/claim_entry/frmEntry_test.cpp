@@ -626,35 +626,42 @@ protected:
     }
 };
 
-TEST_F(StandardMemberCheckTest, a_tracking_number_brings_print_form_2_a_refusal_keeps_e_claims)
+TEST_F(StandardMemberCheckTest, the_answer_is_stored_as_it_comes_and_brings_print_form_2)
 {
     const QString id = inPatient();
     storeClaim(id);
     app::Settings().ActivatePhase1_2 = true;
     AnsweringInsurer insurer;
     clsMemberCheck::installService(&insurer);
-    app::State().CurrentIDNum = id;
-    uitest::PromptScript script;
-    frmEntry w;
-    w.show();
-    insurer.window = &w;
-    w.patientFrame.txtDays->setText(QStringLiteral("3"));
-    script.expect(QStringLiteral("No such member."), ui::Answer::Ok);
-    uitest::click(&w, QStringLiteral("cmdChkMDR"));
-    EXPECT_EQ(script.pending(), 0);
-    EXPECT_TRUE(insurer.waitShown);
-    EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("cmdChkMDR")));
-    EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("cmdPrintClaim")));
-
-    insurer.answer = QStringLiteral("TN-77");
-    uitest::click(&w, QStringLiteral("cmdChkMDR"));
-    EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("cmdChkMDR")));
-    EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("cmdPrintClaim")));
-    EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("fraWait")));
-    EXPECT_EQ(first(QStringLiteral("SELECT TrackingNumber AS v FROM Benevant.tbMedPatient WHERE "
-                                   "IDNum = '%1'")
-                        .arg(id)),
-              QStringLiteral("TN77"));
+    const auto stored = [&] {
+        return first(QStringLiteral("SELECT COALESCE(TrackingNumber, '<null>') AS v FROM "
+                                    "Benevant.tbMedPatient WHERE IDNum = '%1'")
+                         .arg(id));
+    };
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET TrackingNumber = 'OLD' WHERE IDNum = ?"),
+        {id});
+    // The answer is not inspected: no number is stored as none, and Print takes the place.
+    for (const char *answer : {"", "TN-77"}) {
+        SCOPED_TRACE(answer);
+        insurer.answer = QString::fromLatin1(answer);
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        frmEntry w;
+        w.show();
+        insurer.window = &w;
+        EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("cmdChkMDR")));
+        EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("cmdPrintClaim")));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
+        uitest::click(&w, QStringLiteral("cmdChkMDR"));
+        EXPECT_EQ(script.pending(), 0);
+        EXPECT_TRUE(insurer.waitShown);
+        EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("cmdChkMDR")));
+        EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("cmdPrintClaim")));
+        EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("fraWait")));
+        EXPECT_EQ(stored(), *answer ? QStringLiteral("TN77") : QString());
+        w.EntrySaved = true;
+    }
 }
 
 } // namespace
