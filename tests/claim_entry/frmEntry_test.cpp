@@ -4,6 +4,7 @@
 #include "claim_entry/EntryWindowTest.h"
 #include "claim_entry/WindowStandIn.h"
 #include "claim_entry/frmEntry.h"
+#include "claim_entry/frmMedType.h"
 #include "components/claims/clsBenevant.h"
 
 #include "app/WindowDispatch.h"
@@ -1131,6 +1132,50 @@ TEST_F(StandardEntryTest, the_admitting_member_type_is_written_at_once_without_a
                          {id})
                   .text(QStringLiteral("v")),
               QStringLiteral("NS"));
+    w.EntrySaved = true;
+}
+
+TEST_F(StandardEntryTest, enter_in_the_admitting_code_writes_a_known_code_else_opens_the_picker)
+{
+    const QString id = dischargedInPatient();
+    const auto stored = [&] {
+        return first(QStringLiteral("SELECT COALESCE(MAX(VLDACode), '<none>') AS v FROM "
+                                    "Benevant.tbMedAdmBenevantType WHERE IDNum = '%1'")
+                         .arg(id));
+    };
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedAdmBenevantType WHERE IDNum = ?"),
+                   {id});
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmEntry w;
+    w.show();
+    // A code the table lacks, and no code, open the picker; a cancel writes nothing.
+    for (const char *typed : {"", "ZZ9"}) {
+        SCOPED_TRACE(typed);
+        bool picked = false;
+        uitest::onNextWindow<frmMedType>([&](frmMedType &p) {
+            picked = true;
+            uitest::click(&p, QStringLiteral("cmdCancel"));
+        });
+        w.member.txtMedCode->setText(QString::fromLatin1(typed));
+        uitest::key(w.member.txtMedCode, Qt::Key_Return);
+        uitest::processEvents();
+        ui::ModalHost::clearHooks();
+        EXPECT_TRUE(picked);
+        EXPECT_EQ(stored(), QStringLiteral("<none>"));
+        EXPECT_EQ(w.member.txtMedCode->text(), QString::fromLatin1(typed));
+    }
+    // A code the table holds is written at once and read back.
+    script.expect(QStringLiteral("Membership updated."), ui::Answer::Ok)
+        .title(QStringLiteral("MESSAGE"))
+        .icon(ui::Icon::Information);
+    w.member.txtMedCode->setText(QStringLiteral("NS"));
+    uitest::key(w.member.txtMedCode, Qt::Key_Return);
+    uitest::processEvents();
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_EQ(stored(), QStringLiteral("NS"));
+    EXPECT_EQ(w.member.txtMedCode->text().trimmed(), QStringLiteral("NS"));
+    EXPECT_FALSE(w.member.txtMedDescription->text().isEmpty());
     w.EntrySaved = true;
 }
 
