@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimeEdit>
+#include <QTimer>
 
 BENEVANT_WINDOW_OPENER("frmEntry", app::propertyOpener<frmEntry>());
 
@@ -107,6 +108,15 @@ frmEntry::frmEntry(QWidget *parent)
     : EntryWindow(standardLayout(), parent)
 {
     openClaim();
+}
+
+void frmEntry::diagnosisEdited(int row, int col)
+{
+    // The grid ends the edit before it reports the Enter that ended it; the Enter's own
+    // check (which also writes the code in capitals) goes first, then the edit's.
+    QTimer::singleShot(0, this, [this, row, col] {
+        guard([this, row, col] { diagnosis.geDx_AfterEdit(row, col); });
+    });
 }
 
 void frmEntry::setUpOwnControls()

@@ -360,6 +360,52 @@ TEST_F(StandardFieldsTest, the_icd_search_writes_the_stored_title_on_the_cursors
     EXPECT_EQ(w.diagnosis.geDx->Row(), 5);
 }
 
+TEST_F(StandardFieldsTest, a_typed_icd_code_fills_an_empty_diagnosis_enter_also_capitalises_it)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    const struct
+    {
+        const char *what;
+        const char *before; // the row's diagnosis text
+        bool byEnter;       // else the clerk leaves the cell with Tab
+        QString text, code;
+    } cases[] = {
+        {"enter", "", true, QString(), QStringLiteral("A91")},
+        {"leaving", "", false, QString(), QStringLiteral("a91")},
+        {"typed text kept", "KEPT", true, QStringLiteral("KEPT"), QStringLiteral("a91")},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        frmEntry w;
+        open(w);
+        w.stMed->setCurrentIndex(1);
+        ui::GridEntry *g = w.diagnosis.geDx;
+        g->setTextMatrix(3, 1, QString::fromLatin1(k.before));
+        g->setTextMatrix(3, 2, QString());
+        if (k.byEnter) {
+            uitest::typeInCell(g, 3, 2, QStringLiteral("a91"));
+        } else {
+            g->setFocus();
+            g->setRow(3);
+            g->setCol(2);
+            QTest::keyClicks(g, QStringLiteral("a"));
+            QWidget *editor = QApplication::focusWidget();
+            QTest::keyClicks(editor, QStringLiteral("91"));
+            QTest::keyClick(editor, Qt::Key_Tab);
+        }
+        uitest::processEvents();
+        if (k.text.isNull())
+            EXPECT_FALSE(g->TextMatrix(3, 1).trimmed().isEmpty()) << "the code's description";
+        else
+            EXPECT_EQ(g->TextMatrix(3, 1), k.text);
+        EXPECT_EQ(g->TextMatrix(3, 2), k.code);
+        w.EntrySaved = true;
+    }
+}
+
 using StandardMedicalRecordsTest = StandardFieldsTest;
 
 TEST_F(StandardMedicalRecordsTest, medical_records_diagnoses_follow_the_client)
