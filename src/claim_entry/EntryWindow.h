@@ -190,6 +190,7 @@ public:
         // Choosing the first relationship also gives the member, when he has none yet, the
         // patient's birth date.
         bool firstRelationshipGivesBirthDate = true;
+        bool onlineCheckStoresEmptyAnswer = false; // the check takes the answer as it comes
     };
 
     const Layout &entryLayout() const { return m_layout; }

@@ -64,6 +64,7 @@ void EntryWindow::cmdChkMDR_Click()
                              : app::Settings().Company;
     input.admissionNumber = patientFrame.txtPatInfo[0]->text();
     input.user = clsMemberCheck::identityOf(app::State().login.get());
+    input.storesEmptyAnswer = m_layout.onlineCheckStoresEmptyAnswer;
     claim_record::OnlineCheckOutcome outcome;
     {
         OnlineCheckWait wait(this, cmdChkMDR);

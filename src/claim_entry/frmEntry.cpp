@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimeEdit>
+#include <QTimer>
 
 BENEVANT_WINDOW_OPENER("frmEntry", app::propertyOpener<frmEntry>());
 
@@ -96,6 +97,8 @@ EntryWindow::Layout standardLayout()
     // "Self" copies the patient's names and address only.
     l.firstRelationshipGivesBirthDate = false;
     l.payFramesOnPages = true;
+    // The insurer's answer is taken as it comes: no number is stored as none.
+    l.onlineCheckStoresEmptyAnswer = true;
     return l;
 }
 
@@ -105,6 +108,15 @@ frmEntry::frmEntry(QWidget *parent)
     : EntryWindow(standardLayout(), parent)
 {
     openClaim();
+}
+
+void frmEntry::diagnosisEdited(int row, int col)
+{
+    // The grid ends the edit before it reports the Enter that ended it; the Enter's own
+    // check (which also writes the code in capitals) goes first, then the edit's.
+    QTimer::singleShot(0, this, [this, row, col] {
+        guard([this, row, col] { diagnosis.geDx_AfterEdit(row, col); });
+    });
 }
 
 void frmEntry::setUpOwnControls()

@@ -28,6 +28,7 @@ protected:
     // ask for one.
     bool admittingTypeSignIn() override { return true; }
     void diagnosisKeyPress(int key) override { diagnosis.geDx_KeyPress(key); }
+    void diagnosisEdited(int row, int col) override;
     void chargesTotalsChanged() override { charges.geCharges_TotalsChanged(*this); }
     void doctorsListRequest(int row, int col) override { doctors.geDoctors_ListRequest(row, col); }
     void doctorsKeyPress(int key) override { doctors.geDoctors_KeyPress(*this, key); }

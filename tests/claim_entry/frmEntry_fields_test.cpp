@@ -360,6 +360,52 @@ TEST_F(StandardFieldsTest, the_icd_search_writes_the_stored_title_on_the_cursors
     EXPECT_EQ(w.diagnosis.geDx->Row(), 5);
 }
 
+TEST_F(StandardFieldsTest, a_typed_icd_code_fills_an_empty_diagnosis_enter_also_capitalises_it)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    const struct
+    {
+        const char *what;
+        const char *before; // the row's diagnosis text
+        bool byEnter;       // else the clerk leaves the cell with Tab
+        QString text, code;
+    } cases[] = {
+        {"enter", "", true, QString(), QStringLiteral("A91")},
+        {"leaving", "", false, QString(), QStringLiteral("a91")},
+        {"typed text kept", "KEPT", true, QStringLiteral("KEPT"), QStringLiteral("a91")},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        frmEntry w;
+        open(w);
+        w.stMed->setCurrentIndex(1);
+        ui::GridEntry *g = w.diagnosis.geDx;
+        g->setTextMatrix(3, 1, QString::fromLatin1(k.before));
+        g->setTextMatrix(3, 2, QString());
+        if (k.byEnter) {
+            uitest::typeInCell(g, 3, 2, QStringLiteral("a91"));
+        } else {
+            g->setFocus();
+            g->setRow(3);
+            g->setCol(2);
+            QTest::keyClicks(g, QStringLiteral("a"));
+            QWidget *editor = QApplication::focusWidget();
+            QTest::keyClicks(editor, QStringLiteral("91"));
+            QTest::keyClick(editor, Qt::Key_Tab);
+        }
+        uitest::processEvents();
+        if (k.text.isNull())
+            EXPECT_FALSE(g->TextMatrix(3, 1).trimmed().isEmpty()) << "the code's description";
+        else
+            EXPECT_EQ(g->TextMatrix(3, 1), k.text);
+        EXPECT_EQ(g->TextMatrix(3, 2), k.code);
+        w.EntrySaved = true;
+    }
+}
+
 using StandardMedicalRecordsTest = StandardFieldsTest;
 
 TEST_F(StandardMedicalRecordsTest, medical_records_diagnoses_follow_the_client)
@@ -490,6 +536,62 @@ TEST_F(StandardPrintChoiceTest, opening_selects_the_stored_package_else_the_firs
         frmEntry w;
         open(w);
         EXPECT_EQ(w.special.cmbPackageID[0]->currentText(), k.shown);
+        w.EntrySaved = true;
+    }
+}
+
+TEST_F(StandardPrintChoiceTest,
+       a_package_names_the_total_row_and_past_the_benefits_date_locks_the_case)
+{
+    const QString id = inPatient();
+    storeClaim(id);
+    const QString other = first(QStringLiteral(
+        "SELECT MIN(PackageID) AS v FROM Benevant.tbMedPackage WHERE Status = 1 AND PackageID "
+        "<> '1'"));
+    ASSERT_FALSE(other.isEmpty());
+    const struct
+    {
+        const char *client;
+        bool otherPackage;
+        const char *caption;
+    } cases[] = {
+        {"QRV", true, "Benefit Package"},
+        {"EXBNT", true, "Benefit Package"},
+        {"QRV", false, "TOTAL"},
+        {"TQWN", true, "TOTAL"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(testing::Message() << k.client << " " << k.otherPackage);
+        app::Settings().ClientName = QString::fromLatin1(k.client);
+        conn().execute(QStringLiteral("UPDATE Benevant.tbMedActual SET PackageID = NULL, "
+                                      "FirstICDRVS = ? WHERE IDNum = ?"),
+                       {k.otherPackage ? other : QString(), id});
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        frmEntry w;
+        open(w);
+        EXPECT_EQ(w.charges.geCharges->TextMatrix(6, 0), QString::fromLatin1(k.caption));
+        const int otherAt = w.special.cmbPackageID[0]->findText(other);
+        const int oneAt = w.special.cmbPackageID[0]->findText(QStringLiteral("1"));
+        ASSERT_GE(otherAt, 0);
+        ASSERT_GE(oneAt, 0);
+        const auto choose = [&](int at) {
+            w.special.cmbPackage[0]->setCurrentIndex(at);
+            Q_EMIT w.special.cmbPackage[0]->activated(at);
+        };
+        const QDate admitted = w.patientFrame.dtpAdm->date();
+        // After the benefits date a package other than "1" closes the case type; on that day
+        // itself the frame stays as it is. The caption is written once, at the opening.
+        app::Settings().BenefitsImplementationDate = QDateTime(admitted.addDays(-1), QTime());
+        choose(otherAt);
+        EXPECT_EQ(w.special.cmbPackageID[0]->currentText(), other);
+        EXPECT_FALSE(w.patientFrame.fraCase->isEnabled());
+        choose(oneAt);
+        EXPECT_TRUE(w.patientFrame.fraCase->isEnabled());
+        app::Settings().BenefitsImplementationDate = QDateTime(admitted, QTime());
+        choose(otherAt);
+        EXPECT_TRUE(w.patientFrame.fraCase->isEnabled());
+        EXPECT_EQ(w.charges.geCharges->TextMatrix(6, 0), QString::fromLatin1(k.caption));
         w.EntrySaved = true;
     }
 }

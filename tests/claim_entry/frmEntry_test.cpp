@@ -4,11 +4,13 @@
 #include "claim_entry/EntryWindowTest.h"
 #include "claim_entry/WindowStandIn.h"
 #include "claim_entry/frmEntry.h"
+#include "claim_entry/frmMedType.h"
 #include "components/claims/clsBenevant.h"
 
 #include "app/WindowDispatch.h"
 #include "app/lookups/GeneralLookups.h"
 #include "components/membercheck/clsMemberCheck.h"
+#include "platform/db/AdmissionNumber.h"
 #include "platform/db/DateText.h"
 #include "platform/db/Text.h"
 
@@ -625,35 +627,42 @@ protected:
     }
 };
 
-TEST_F(StandardMemberCheckTest, a_tracking_number_brings_print_form_2_a_refusal_keeps_e_claims)
+TEST_F(StandardMemberCheckTest, the_answer_is_stored_as_it_comes_and_brings_print_form_2)
 {
     const QString id = inPatient();
     storeClaim(id);
     app::Settings().ActivatePhase1_2 = true;
     AnsweringInsurer insurer;
     clsMemberCheck::installService(&insurer);
-    app::State().CurrentIDNum = id;
-    uitest::PromptScript script;
-    frmEntry w;
-    w.show();
-    insurer.window = &w;
-    w.patientFrame.txtDays->setText(QStringLiteral("3"));
-    script.expect(QStringLiteral("No such member."), ui::Answer::Ok);
-    uitest::click(&w, QStringLiteral("cmdChkMDR"));
-    EXPECT_EQ(script.pending(), 0);
-    EXPECT_TRUE(insurer.waitShown);
-    EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("cmdChkMDR")));
-    EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("cmdPrintClaim")));
-
-    insurer.answer = QStringLiteral("TN-77");
-    uitest::click(&w, QStringLiteral("cmdChkMDR"));
-    EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("cmdChkMDR")));
-    EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("cmdPrintClaim")));
-    EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("fraWait")));
-    EXPECT_EQ(first(QStringLiteral("SELECT TrackingNumber AS v FROM Benevant.tbMedPatient WHERE "
-                                   "IDNum = '%1'")
-                        .arg(id)),
-              QStringLiteral("TN77"));
+    const auto stored = [&] {
+        return first(QStringLiteral("SELECT COALESCE(TrackingNumber, '<null>') AS v FROM "
+                                    "Benevant.tbMedPatient WHERE IDNum = '%1'")
+                         .arg(id));
+    };
+    conn().execute(
+        QStringLiteral("UPDATE Benevant.tbMedPatient SET TrackingNumber = 'OLD' WHERE IDNum = ?"),
+        {id});
+    // The answer is not inspected: no number is stored as none, and Print takes the place.
+    for (const char *answer : {"", "TN-77"}) {
+        SCOPED_TRACE(answer);
+        insurer.answer = QString::fromLatin1(answer);
+        app::State().CurrentIDNum = id;
+        uitest::PromptScript script;
+        frmEntry w;
+        w.show();
+        insurer.window = &w;
+        EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("cmdChkMDR")));
+        EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("cmdPrintClaim")));
+        w.patientFrame.txtDays->setText(QStringLiteral("3"));
+        uitest::click(&w, QStringLiteral("cmdChkMDR"));
+        EXPECT_EQ(script.pending(), 0);
+        EXPECT_TRUE(insurer.waitShown);
+        EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("cmdChkMDR")));
+        EXPECT_TRUE(uitest::isShown(&w, QStringLiteral("cmdPrintClaim")));
+        EXPECT_FALSE(uitest::isShown(&w, QStringLiteral("fraWait")));
+        EXPECT_EQ(stored(), *answer ? QStringLiteral("TN77") : QString());
+        w.EntrySaved = true;
+    }
 }
 
 } // namespace
@@ -1126,6 +1135,50 @@ TEST_F(StandardEntryTest, the_admitting_member_type_is_written_at_once_without_a
     w.EntrySaved = true;
 }
 
+TEST_F(StandardEntryTest, enter_in_the_admitting_code_writes_a_known_code_else_opens_the_picker)
+{
+    const QString id = dischargedInPatient();
+    const auto stored = [&] {
+        return first(QStringLiteral("SELECT COALESCE(MAX(VLDACode), '<none>') AS v FROM "
+                                    "Benevant.tbMedAdmBenevantType WHERE IDNum = '%1'")
+                         .arg(id));
+    };
+    conn().execute(QStringLiteral("DELETE FROM Benevant.tbMedAdmBenevantType WHERE IDNum = ?"),
+                   {id});
+    app::State().CurrentIDNum = id;
+    uitest::PromptScript script;
+    frmEntry w;
+    w.show();
+    // A code the table lacks, and no code, open the picker; a cancel writes nothing.
+    for (const char *typed : {"", "ZZ9"}) {
+        SCOPED_TRACE(typed);
+        bool picked = false;
+        uitest::onNextWindow<frmMedType>([&](frmMedType &p) {
+            picked = true;
+            uitest::click(&p, QStringLiteral("cmdCancel"));
+        });
+        w.member.txtMedCode->setText(QString::fromLatin1(typed));
+        uitest::key(w.member.txtMedCode, Qt::Key_Return);
+        uitest::processEvents();
+        ui::ModalHost::clearHooks();
+        EXPECT_TRUE(picked);
+        EXPECT_EQ(stored(), QStringLiteral("<none>"));
+        EXPECT_EQ(w.member.txtMedCode->text(), QString::fromLatin1(typed));
+    }
+    // A code the table holds is written at once and read back.
+    script.expect(QStringLiteral("Membership updated."), ui::Answer::Ok)
+        .title(QStringLiteral("MESSAGE"))
+        .icon(ui::Icon::Information);
+    w.member.txtMedCode->setText(QStringLiteral("NS"));
+    uitest::key(w.member.txtMedCode, Qt::Key_Return);
+    uitest::processEvents();
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_EQ(stored(), QStringLiteral("NS"));
+    EXPECT_EQ(w.member.txtMedCode->text().trimmed(), QStringLiteral("NS"));
+    EXPECT_FALSE(w.member.txtMedDescription->text().isEmpty());
+    w.EntrySaved = true;
+}
+
 TEST_F(StandardEntryTest, the_discharge_pickers_open_for_their_clients_only)
 {
     // KWO edits the discharge in the case-rate window, not in this one. Stored claims of the
@@ -1156,6 +1209,40 @@ TEST_F(StandardEntryTest, the_discharge_pickers_open_for_their_clients_only)
             }
             w.EntrySaved = true;
         }
+    }
+}
+
+TEST_F(StandardEntryTest, the_opening_prepares_the_work_data_also_for_a_claim_nobody_computed)
+{
+    // No computation: the claim's user is empty, and the work data is prepared under it.
+    const auto workRows = [&](const QString &id) {
+        return entryrows::rowsOf(conn(), "Benevant.tbMedTempActual", id, QStringLiteral("Category"),
+                                 QStringLiteral("UserID = ''"));
+    };
+    for (const QString &id : {inPatient(), outPatient()}) {
+        SCOPED_TRACE(id.toStdString());
+        ASSERT_FALSE(id.isEmpty());
+        entryrows::forget(conn(), id, {"tbMedActual", "tbMedTempActual"});
+        // A total left from an earlier opening goes.
+        conn().execute(QStringLiteral("INSERT INTO Benevant.tbMedTempActual (IDNum, UserID, "
+                                      "Category, Amount) VALUES (?, '', '9', 999)"),
+                       {id});
+        app::State().CurrentIDNum = id;
+        QStringList opened;
+        {
+            uitest::PromptScript script;
+            frmEntry w;
+            opened = workRows(id);
+        }
+        const QString noUser = QStringLiteral("");
+        conn().call(QStringLiteral("Benevant..Medic_CreateTempTable"), {id, noUser});
+        conn().call(db::isNumericIDNum(id) ? QStringLiteral("Benevant..Medic_AutoComputeCharges")
+                                           : QStringLiteral("Benevant..Medic_AutoComputeChargesOP"),
+                    {id, noUser});
+        EXPECT_FALSE(opened.isEmpty());
+        EXPECT_EQ(opened, workRows(id));
+        for (const QString &row : opened)
+            EXPECT_FALSE(row.contains(QStringLiteral("Amount=999"))) << row.toStdString();
     }
 }
 

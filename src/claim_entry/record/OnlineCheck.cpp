@@ -31,7 +31,7 @@ OnlineCheckOutcome runOnlineCheck(db::Connection &c, const OnlineCheckInput &inp
                           : check.Message();
         return out;
     }
-    if (tracking.trimmed().isEmpty()) {
+    if (!input.storesEmptyAnswer && tracking.trimmed().isEmpty()) {
         out.message = check.Message().isEmpty()
                           ? QStringLiteral("The insurer gave no tracking number for this member.")
                           : check.Message();

@@ -26,6 +26,7 @@ struct OnlineCheckInput
     QString hospitalName;
     QString admissionNumber; // the patient frame's box, as typed
     membercheck::UserIdentity user;
+    bool storesEmptyAnswer = false; // an answer without a number is stored as it came
 };
 
 struct OnlineCheckOutcome
