@@ -27,9 +27,7 @@ namespace {
 // The report template's own statement, as the report sends it.
 QString withoutPaymentsSql()
 {
-    QFile f(QFileInfo(QStringLiteral(__FILE__))
-                .dir()
-                .filePath(QStringLiteral("../../Reports/ClaimsWithoutPayments.brt")));
+    QFile f(QStringLiteral(BENEVANT_SOURCE_DIR "/Reports/ClaimsWithoutPayments.brt"));
     if (!f.open(QIODevice::ReadOnly))
         return QString();
     const auto m = QRegularExpression(QStringLiteral("\\ndata sql(?: whole)?\\n(.*?)\\nend\\n"),
