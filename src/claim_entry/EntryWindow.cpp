@@ -241,9 +241,9 @@ void EntryWindow::connectHandlers()
     }
     bind(patientFrame.optRel[0], &QRadioButton::toggled, std::function<void()>([this] {
              if (patientFrame.optRel[0]->isChecked())
-                 optRel0_Click();
+                 member.optRel0_Click(*this);
          }));
-    bind(patientFrame.optRel[0], &QRadioButton::clicked, &EntryWindow::optRel0_Chosen);
+    bind(patientFrame.optRel[0], &QRadioButton::clicked, [this] { member.optRel0_Chosen(*this); });
     // Blank days turn the frame red where they must be given.
     if (m_layout.daysRequired)
         bind(patientFrame.txtDays, &QLineEdit::textChanged,
@@ -282,24 +282,6 @@ void EntryWindow::connectPage(int page)
     connectOwnPage(page);
 }
 
-void EntryWindow::optRel0_Click()
-{
-    const std::pair<int, int> copies[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
-    for (auto [m, patient] : copies)
-        if (member.txtMember[size_t(m)]->text().isEmpty())
-            member.txtMember[size_t(m)]->setText(patientFrame.txtPatInfo[size_t(patient)]->text());
-}
-
-void EntryWindow::optRel0_Chosen()
-{
-    // The clerk says the member is the patient: a birth date not yet given is the patient's.
-    if (m_layout.firstRelationshipGivesBirthDate && patientFrame.optRel[0]->isChecked() &&
-        member.dtpBday->date() <= db::date::sentinel1900())
-        if (const auto born = db::date::fromMdy(app::lookups::GetBirthDate(
-                app::Db(), patientFrame.txtPatInfo[1]->text().trimmed())))
-            member.dtpBday->setDate(*born);
-}
-
 void EntryWindow::cmbType_Click() { memberTypeChosen(); }
 
 void EntryWindow::showEvent(QShowEvent *event)
@@ -311,18 +293,6 @@ void EntryWindow::showEvent(QShowEvent *event)
     const QString text = LoadNotes.join(QLatin1Char('\n'));
     QTimer::singleShot(
         0, this, [this, text] { tell(text, QStringLiteral("MESSAGE"), ui::Icon::Information); });
-}
-
-void EntryWindow::loadMemberTypes()
-{
-    patientFrame.cmbType->clear();
-    if (clsBenevantType *types = app::State().memberTypes) {
-        const auto &list = types->MemberTypes();
-        for (int i = 1; i <= list.Count(); ++i)
-            patientFrame.cmbType->addItem(list.Item(i).Description);
-    }
-    if (patientFrame.cmbType->count() > 0)
-        patientFrame.cmbType->setCurrentIndex(0);
 }
 
 void EntryWindow::Form_Load()
@@ -339,7 +309,7 @@ void EntryWindow::Form_Load()
         app::computeChargeWorkTables(c, id, user, !db::isNumericIDNum(id));
     }
     setUpGrids();
-    loadMemberTypes();
+    patientFrame.loadMemberTypes();
     diagnosis.codesFound = false;
     diagnosis.cmdMedDiag.setEnabled(claim_record::hasDiagnosis(c, id));
     loadPackages();

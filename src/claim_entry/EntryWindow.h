@@ -423,8 +423,6 @@ protected:
     int doctorRows() const;
     // The three grids set up for a load (those of pages not yet built when built).
     void setUpGrids();
-    // The member-type box lists the program's member types, the first one chosen.
-    void loadMemberTypes();
 
     // Text boxes take the widths of the columns they are saved into (those built; under
     // `page` only, when given).
@@ -455,8 +453,6 @@ protected:
     // Tells a refused or failed save (false), or the notes of one that was stored (true).
     bool tellSaveResult(const claim_record::SaveResult &result, claim_record::SaveMode mode);
 
-    void optRel0_Click();
-    void optRel0_Chosen();
     void cmbType_Click();
     // The standard body's commands (status, charges report, print frame) and, where the
     // window has it, its case-type package.

@@ -428,6 +428,24 @@ void MemberPage::showMemberType(EntryWindow &w, int type)
                        .arg(type);
 }
 
+void MemberPage::optRel0_Click(EntryWindow &w)
+{
+    const std::pair<int, int> copies[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
+    for (auto [m, patient] : copies)
+        if (txtMember[size_t(m)]->text().isEmpty())
+            txtMember[size_t(m)]->setText(w.patientFrame.txtPatInfo[size_t(patient)]->text());
+}
+
+void MemberPage::optRel0_Chosen(EntryWindow &w)
+{
+    // The clerk says the member is the patient: a birth date not yet given is the patient's.
+    if (w.m_layout.firstRelationshipGivesBirthDate && w.patientFrame.optRel[0]->isChecked() &&
+        dtpBday->date() <= db::date::sentinel1900())
+        if (const auto born = db::date::fromMdy(app::lookups::GetBirthDate(
+                app::Db(), w.patientFrame.txtPatInfo[1]->text().trimmed())))
+            dtpBday->setDate(*born);
+}
+
 void MemberPage::LoadAdmBenevantType(EntryWindow &w)
 {
     if (const auto t = claim_record::admBenevantType(app::Db(), w.IDNum())) {

@@ -825,7 +825,7 @@ void MemberPage::loadMemberBoxes(EntryWindow &w, bool found, bool outPatientNew,
     // boxes just emptied take the patient's again, so the member never shows the patient's
     // first and middle names under an empty last name.
     if (w.patientFrame.optRel[0]->isChecked())
-        w.optRel0_Click();
+        w.member.optRel0_Click(w);
 }
 
 void MemberPage::captionTransmittalCategory(EntryWindow &w, const QString &memberType)

@@ -104,6 +104,8 @@ public:
     // An out-patient visit's discharge pickers from its record's start and end.
     void setVisitEnd(const QDateTime &began, const QDateTime &ended);
     void SetDatePickersEnabled(bool outPatient);
+    // The member-type box lists the program's member types, the first one chosen.
+    void loadMemberTypes();
 
     void SetConfinementDays(EntryWindow &w);
 
@@ -173,6 +175,10 @@ public:
     // kept for the save.
     void showMemberType(EntryWindow &w, int type);
 
+    // "Self": the member's empty boxes take the patient's (names, address); the first
+    // relationship chosen may also give an unset birth date the patient's.
+    void optRel0_Click(EntryWindow &w);
+    void optRel0_Chosen(EntryWindow &w);
     void LoadAdmBenevantType(EntryWindow &w);
     void Medic_GetTransmittalCategory(EntryWindow &w, const QString &idNum,
                                       const QString &memberType);

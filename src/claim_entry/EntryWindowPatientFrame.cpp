@@ -284,6 +284,18 @@ void PatientFrame::setVisitEnd(const QDateTime &began, const QDateTime &ended)
     dpDcrTime->setTime(ended.time());
 }
 
+void PatientFrame::loadMemberTypes()
+{
+    cmbType->clear();
+    if (clsBenevantType *types = app::State().memberTypes) {
+        const auto &list = types->MemberTypes();
+        for (int i = 1; i <= list.Count(); ++i)
+            cmbType->addItem(list.Item(i).Description);
+    }
+    if (cmbType->count() > 0)
+        cmbType->setCurrentIndex(0);
+}
+
 void PatientFrame::SetDatePickersEnabled(bool outPatient)
 {
     namespace r = claim_record::rules;

@@ -201,5 +201,5 @@ void EntryWindow::stMed_Focus()
 void EntryWindow::optRel_Click()
 {
     if (patientFrame.optRel[0]->isChecked())
-        optRel0_Click();
+        member.optRel0_Click(*this);
 }

@@ -431,7 +431,7 @@ void frmDirect::DirectForm_Load()
     charges.geCharges.setTextMatrix(6, 0, QStringLiteral("TOTAL"));
     optWaiver[0]->setChecked(true);
     optWaiver_Click(0);
-    loadMemberTypes();
+    patientFrame.loadMemberTypes();
     cmbType_Recaption();
     diagnosis.cmdMedDiag.setEnabled(claim_record::hasDiagnosis(c, id));
     if (id != kNew) {
@@ -806,7 +806,7 @@ void frmDirect::showDirectMember(bool found, bool all)
     // The patient who is the member: the boxes just emptied take the patient's again, so a
     // save never stores a member with a first name and no last name.
     if (patientFrame.optRel[0]->isChecked())
-        optRel0_Click();
+        member.optRel0_Click(*this);
 }
 
 void frmDirect::loadStoredClaim(bool /*outPatient*/)
