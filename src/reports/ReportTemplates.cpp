@@ -1,5 +1,7 @@
 #include "reports/ReportTemplates.h"
 
+#include "platform/db/LeadingNumber.h"
+
 #include <climits>
 
 namespace reports {
@@ -90,5 +92,7 @@ QString catalogueTemplate(int report, int reportType)
             return QLatin1String(r.name);
     return QString();
 }
+
+double countParameter(const QString &text) { return db::leadingNumber(text).toDouble(); }
 
 } // namespace reports

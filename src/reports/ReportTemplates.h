@@ -26,4 +26,8 @@ inline ReportViewerWindow::TemplateChoice byType(int report)
     return [report](const ViewerInputs &in) { return catalogueTemplate(report, in.ReportType); };
 }
 
+// A count or sequence typed in an input (a start count, a page count), read as the number it
+// begins with (0 for none), as the templates' count parameters take it: a double, never an amount.
+double countParameter(const QString &text);
+
 } // namespace reports

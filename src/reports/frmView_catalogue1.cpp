@@ -14,7 +14,6 @@
 #include "components/login/clsCurrentUser.h"
 
 #include "platform/db/DateText.h"
-#include "platform/db/LeadingNumber.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/BusyCursor.h"
@@ -145,7 +144,7 @@ void report7(ReportViewerWindow &w)
     w.openTemplate(catalogueTemplate(7, w.ReportType));
     w.setHospitalHeader();
     w.bindByName({nv("USERID", employeeCode()),
-                  nv("STARTCOUNT", db::leadingNumber(w.StartCount).toDouble()),
+                  nv("STARTCOUNT", reports::countParameter(w.StartCount)),
                   nv("ENTER MONTH & YEAR", w.Month), nv("STARTDATE", w.StartDate),
                   nv("ENDDATE", w.EndDate)});
 }

@@ -20,9 +20,6 @@ using reports::catalogueTemplate;
 using namespace app::clients;
 using report::NamedValue;
 
-// The numeric value of an input's text: its leading number, 0 when it has none.
-double numberOf(const QString &text) { return db::leadingNumber(text).toDouble(); }
-
 // The same leading number as an exact amount.
 db::Money amountOf(const QString &text)
 {
@@ -86,11 +83,11 @@ void report25(ReportViewerWindow &w)
     w.openTemplate(catalogueTemplate(25, w.ReportType));
     if (logBookBindsUser())
         w.bindByName({{QStringLiteral("@USERID"), employeeCode()},
-                      {QStringLiteral("STARTCOUNT"), numberOf(w.StartCount)},
+                      {QStringLiteral("STARTCOUNT"), reports::countParameter(w.StartCount)},
                       {QStringLiteral("STARTDATE"), w.StartDate},
                       {QStringLiteral("ENDDATE"), w.EndDate}});
     else
-        bindExactly(w, {{QStringLiteral("StartCount"), numberOf(w.StartCount)},
+        bindExactly(w, {{QStringLiteral("StartCount"), reports::countParameter(w.StartCount)},
                         {QStringLiteral("@StartDate"), w.StartDate},
                         {QStringLiteral("@EndDate"), w.EndDate}});
 }
@@ -102,7 +99,7 @@ void report26(ReportViewerWindow &w)
     if (uvq)
         prepareLogBook(w);
     w.openTemplate(QStringLiteral("Summary_LogBook.rpt"));
-    w.bindByName({{QStringLiteral("STARTCOUNT"), numberOf(w.StartCount)},
+    w.bindByName({{QStringLiteral("STARTCOUNT"), reports::countParameter(w.StartCount)},
                   {QStringLiteral("@STARTDATE"), w.StartDate},
                   {QStringLiteral("@ENDDATE"), w.EndDate},
                   {QStringLiteral("PREVIOUSMONTH"), QVariant::fromValue<qint16>(w.PreviousMonth)}});
@@ -152,8 +149,8 @@ void report34(ReportViewerWindow &w)
     w.setHospitalHeader();
     w.bindByName(period(w));
     if (w.ReportType == 3)
-        w.bindByName({{QStringLiteral("PAGESTART"), numberOf(w.PageCount) - 1},
-                      {QStringLiteral("CASESTART"), numberOf(w.StartCount) - 1}});
+        w.bindByName({{QStringLiteral("PAGESTART"), reports::countParameter(w.PageCount) - 1},
+                      {QStringLiteral("CASESTART"), reports::countParameter(w.StartCount) - 1}});
 }
 
 void report35(ReportViewerWindow &w)

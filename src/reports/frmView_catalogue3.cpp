@@ -12,7 +12,6 @@
 #include "app/AppState.h"
 #include "components/login/clsCurrentUser.h"
 #include "platform/db/Connection.h"
-#include "platform/db/LeadingNumber.h"
 #include "platform/report/ReportPreview.h"
 
 namespace {
@@ -21,9 +20,6 @@ using reports::byType;
 using reports::catalogueTemplate;
 
 using report::NamedValue;
-
-// The numeric value of an input's text: its leading number, 0 when it has none.
-double numberOf(const QString &text) { return db::leadingNumber(text).toDouble(); }
 
 // A number as text with its sign's place kept: a blank before a number that is not negative.
 QString signedText(int n)
@@ -167,8 +163,8 @@ void report69(ReportViewerWindow &w)
          {{QStringLiteral("@STARTDATE"), w.StartDate},
           {QStringLiteral("@ENDDATE"), w.EndDate},
           {QStringLiteral("@REVENUEID"), w.RevenueID},
-          {QStringLiteral("PAGESTART"), numberOf(w.PageCount) - 1},
-          {QStringLiteral("CASESTART"), numberOf(w.StartCount) - 1},
+          {QStringLiteral("PAGESTART"), reports::countParameter(w.PageCount) - 1},
+          {QStringLiteral("CASESTART"), reports::countParameter(w.StartCount) - 1},
           {QStringLiteral("@OPTION"), double(w.ReportType)}});
 }
 

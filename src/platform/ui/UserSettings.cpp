@@ -2,6 +2,7 @@
 
 #include "platform/db/LeadingNumber.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace ui {
@@ -29,7 +30,9 @@ QString UserSettings::printTrackingNumberForm2Text() { return open()->value(Key)
 
 bool UserSettings::printTrackingNumberForm2()
 {
-    return db::leadingNumber(printTrackingNumberForm2Text()).toDouble() != 0.0;
+    // A mark: on when the number the text begins with is not zero (any digit but 0).
+    return db::leadingNumber(printTrackingNumberForm2Text())
+        .contains(QRegularExpression(QStringLiteral("[1-9]")));
 }
 
 void UserSettings::setPrintTrackingNumberForm2(bool show)

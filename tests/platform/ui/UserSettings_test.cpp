@@ -49,8 +49,17 @@ TEST(UserSettings, window_tests_write_a_file_of_the_test_run_not_the_clerks_stor
 
 TEST_F(UserSettingsTest, any_value_other_than_zero_shows_the_tracking_number)
 {
-    for (auto [stored, shows] : std::vector<std::pair<QString, bool>>{
-             {"1", true}, {"-1", true}, {"2", true}, {"0", false}, {"", false}, {"x", false}}) {
+    for (auto [stored, shows] : std::vector<std::pair<QString, bool>>{{"1", true},
+                                                                      {"-1", true},
+                                                                      {"2", true},
+                                                                      {"0", false},
+                                                                      {"", false},
+                                                                      {"x", false},
+                                                                      {"0.00", false},
+                                                                      {"-0", false},
+                                                                      {"0.5", true},
+                                                                      {" 3 pages", true},
+                                                                      {"x1", false}}) {
         QSettings(path, QSettings::IniFormat).setValue("printTrackingNumberForm2", stored);
         EXPECT_EQ(ui::UserSettings::printTrackingNumberForm2(), shows) << stored.toStdString();
     }
