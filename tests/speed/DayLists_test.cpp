@@ -5,9 +5,6 @@
 #include "support/TestDb.h"
 
 #include "platform/db/Connection.h"
-#include "schema/SchemaManager.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -95,30 +92,8 @@ TEST_F(DayLists, list_the_days_claims_once_each_in_their_order)
 
 TEST_F(DayLists, an_installation_upgraded_to_the_days_indexes_lists_the_same)
 {
-    schema::Step step;
-    for (const schema::Step &s : schema::allSteps())
-        if (s.name.endsWith(QLatin1String("_day_list_indexes.sql")))
-            step = s;
-    ASSERT_FALSE(step.name.isEmpty());
-    db::ConnectionInfo info = database().info();
-    QTemporaryDir dir;
-    QString dropped;
-    if (info.backend == db::Backend::Sqlite) {
-        info.sqliteDir = dir.path();
-    } else {
-        info.database += QStringLiteral("_older");
-        dropped = info.database;
-    }
-    schema::createDatabases(info);
-    {
-        auto c = db::Connection::open(info);
-        testdb::requireBackend(*c, testdb::backend());
-        schema::upgrade(*c, step.version - 1);
-        addClaims(*c);
-        EXPECT_TRUE(schema::upgrade(*c).contains(step.name));
-        expectTheDaysLists(*c);
-    }
-    if (!dropped.isEmpty())
-        db::Connection::openMaintenance(info)->execute(
-            QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(dropped));
+    testdb::OlderInstallation older(database().info(), QStringLiteral("_day_list_indexes.sql"));
+    addClaims(older.conn());
+    EXPECT_TRUE(older.upgrade());
+    expectTheDaysLists(older.conn());
 }

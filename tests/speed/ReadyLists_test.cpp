@@ -5,9 +5,6 @@
 #include "support/TestDb.h"
 
 #include "platform/db/Connection.h"
-#include "schema/SchemaManager.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -87,32 +84,10 @@ TEST_F(ReadyLists, list_the_ready_claims_of_the_type_in_name_order)
 
 TEST_F(ReadyLists, an_installation_upgraded_to_the_ready_indexes_lists_the_same)
 {
-    schema::Step step;
-    for (const schema::Step &s : schema::allSteps())
-        if (s.name.endsWith(QLatin1String("_ready_name_indexes.sql")))
-            step = s;
-    ASSERT_FALSE(step.name.isEmpty());
-    db::ConnectionInfo info = database().info();
-    QTemporaryDir dir;
-    QString dropped;
-    if (info.backend == db::Backend::Sqlite) {
-        info.sqliteDir = dir.path();
-    } else {
-        info.database += QStringLiteral("_older");
-        dropped = info.database;
-    }
-    schema::createDatabases(info);
-    {
-        auto c = db::Connection::open(info);
-        testdb::requireBackend(*c, testdb::backend());
-        schema::upgrade(*c, step.version - 1);
-        addClaims(*c);
-        EXPECT_TRUE(schema::upgrade(*c).contains(step.name));
-        expectTheLists(*c);
-    }
-    if (!dropped.isEmpty())
-        db::Connection::openMaintenance(info)->execute(
-            QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(dropped));
+    testdb::OlderInstallation older(database().info(), QStringLiteral("_ready_name_indexes.sql"));
+    addClaims(older.conn());
+    EXPECT_TRUE(older.upgrade());
+    expectTheLists(older.conn());
 }
 
 } // namespace

@@ -10,13 +10,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/StatementLog.h"
-#include "schema/SchemaManager.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -168,33 +166,12 @@ TEST_F(WholeSets, each_is_read_from_its_index_without_a_sort)
 
 TEST_F(WholeSets, an_installation_upgraded_to_the_totals_indexes_reads_the_same)
 {
-    schema::Step step;
-    for (const schema::Step &s : schema::allSteps())
-        if (s.name.endsWith(QLatin1String("_totals_covering_indexes.sql")))
-            step = s;
-    ASSERT_FALSE(step.name.isEmpty());
-    db::ConnectionInfo info = database().info();
-    QTemporaryDir dir;
-    QString dropped;
-    if (info.backend == db::Backend::Sqlite) {
-        info.sqliteDir = dir.path();
-    } else {
-        info.database += QStringLiteral("_totals");
-        dropped = info.database;
-    }
-    schema::createDatabases(info);
-    {
-        auto c = db::Connection::open(info);
-        testdb::requireBackend(*c, testdb::backend());
-        schema::upgrade(*c, step.version - 1);
-        addClaims(*c);
-        expectTheTotals(*c);
-        EXPECT_TRUE(schema::upgrade(*c).contains(step.name));
-        expectTheTotals(*c);
-    }
-    if (!dropped.isEmpty())
-        db::Connection::openMaintenance(info)->execute(
-            QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(dropped));
+    testdb::OlderInstallation older(database().info(),
+                                    QStringLiteral("_totals_covering_indexes.sql"));
+    addClaims(older.conn());
+    expectTheTotals(older.conn());
+    EXPECT_TRUE(older.upgrade());
+    expectTheTotals(older.conn());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace testdb {
@@ -242,6 +243,39 @@ std::unique_ptr<db::Connection> FreshDatabase::connect() const
 {
     return db::Connection::open(m_info);
 }
+
+OlderInstallation::OlderInstallation(db::ConnectionInfo testInfo, const QString &stepSuffix)
+    : m_info(std::move(testInfo))
+{
+    qint64 version = 0;
+    for (const schema::Step &s : schema::allSteps())
+        if (s.name.endsWith(stepSuffix)) {
+            m_stepName = s.name;
+            version = s.version;
+        }
+    if (m_stepName.isEmpty())
+        throw std::runtime_error("no upgrade step ends with " + stepSuffix.toStdString());
+    if (m_info.backend == db::Backend::Sqlite) {
+        m_info.sqliteDir = m_dir.path();
+    } else {
+        m_info.database += QStringLiteral("_older");
+        m_dropName = m_info.database;
+    }
+    schema::createDatabases(m_info);
+    m_conn = db::Connection::open(m_info);
+    requireBackend(*m_conn, backend());
+    schema::upgrade(*m_conn, version - 1);
+}
+
+OlderInstallation::~OlderInstallation()
+{
+    m_conn.reset();
+    if (!m_dropName.isEmpty())
+        db::Connection::openMaintenance(m_info)->execute(
+            QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_dropName));
+}
+
+bool OlderInstallation::upgrade() { return schema::upgrade(*m_conn).contains(m_stepName); }
 
 } // namespace testdb
 

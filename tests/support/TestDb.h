@@ -2,6 +2,8 @@
 
 #include "platform/db/Connection.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -40,6 +42,31 @@ public:
 private:
     db::ConnectionInfo m_info;
     QString m_dropName;
+};
+
+// A second set of the databases beside a test's, on its backend, with the schema as it stood
+// just before the upgrade step whose file name ends with `stepSuffix`: an installation that
+// has yet to take that step. Its PostgreSQL databases are dropped when it goes.
+class OlderInstallation
+{
+public:
+    OlderInstallation(db::ConnectionInfo testInfo, const QString &stepSuffix);
+    ~OlderInstallation();
+    OlderInstallation(const OlderInstallation &) = delete;
+    OlderInstallation &operator=(const OlderInstallation &) = delete;
+
+    db::Connection &conn() { return *m_conn; }
+    // The awaited step's key, as the upgrade records it.
+    const QString &stepName() const { return m_stepName; }
+    // Upgrades to the newest schema: true when the awaited step was among those applied.
+    bool upgrade();
+
+private:
+    QTemporaryDir m_dir;
+    db::ConnectionInfo m_info;
+    QString m_dropName;
+    QString m_stepName;
+    std::unique_ptr<db::Connection> m_conn;
 };
 
 // Size of the demo hospital the tests share (admissions).

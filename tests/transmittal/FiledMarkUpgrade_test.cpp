@@ -4,7 +4,7 @@
 
 #include "schema/SchemaManager.h"
 
-#include <QTemporaryDir>
+#include <optional>
 
 namespace {
 
@@ -15,41 +15,15 @@ protected:
 
     // A second set of the seven databases beside the test's, on its backend, with the schema
     // as it stood before the filed mark's step.
-    std::unique_ptr<db::Connection> olderInstallation()
+    db::Connection *olderInstallation()
     {
-        db::ConnectionInfo info = database().info();
-        if (info.backend == db::Backend::Sqlite) {
-            info.sqliteDir = m_dir.path();
-        } else {
-            info.database += QStringLiteral("_older");
-            m_dropped = info.database;
-            m_server = info;
-        }
-        schema::createDatabases(info);
-        auto c = db::Connection::open(info);
-        testdb::requireBackend(*c, testdb::backend());
-        schema::upgrade(*c, step().version - 1);
-        return c;
+        m_older.emplace(database().info(), QStringLiteral("_filed_mark_default.sql"));
+        return &m_older->conn();
     }
-    void TearDownDb() override
-    {
-        if (!m_dropped.isEmpty())
-            db::Connection::openMaintenance(m_server)->execute(
-                QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_dropped));
-    }
-    static schema::Step step()
-    {
-        for (const schema::Step &s : schema::allSteps())
-            if (s.name.endsWith(QLatin1String("_filed_mark_default.sql")))
-                return s;
-        ADD_FAILURE() << "no filed mark step";
-        return {};
-    }
+    const QString &stepName() const { return m_older->stepName(); }
 
 private:
-    QTemporaryDir m_dir;
-    db::ConnectionInfo m_server;
-    QString m_dropped; // the PostgreSQL database to drop
+    std::optional<testdb::OlderInstallation> m_older;
 };
 
 TEST_F(FiledMarkUpgrade, a_claim_without_a_mark_reads_0_and_none_is_stored_without_one)
@@ -64,7 +38,7 @@ TEST_F(FiledMarkUpgrade, a_claim_without_a_mark_reads_0_and_none_is_stored_witho
             "INSERT INTO Benevant.tbMedTransmittalLetter (EmployeeCode, LineNo, IDNum, TransDate) "
             "VALUES ('CLERK', 1, 'F1', ?)"),
         {QDateTime(QDate(2026, 11, 24), QTime(0, 0))});
-    EXPECT_TRUE(schema::upgrade(*c).contains(step().name));
+    EXPECT_TRUE(schema::upgrade(*c).contains(stepName()));
 
     c->execute(QStringLiteral("INSERT INTO Benevant.tbMedPatient (IDNum) VALUES ('N3')"));
     QStringList marks;

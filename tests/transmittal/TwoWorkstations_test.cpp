@@ -10,7 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
-#include <QTemporaryDir>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -176,41 +176,15 @@ protected:
     testdb::Content content() const override { return testdb::Content::SchemaOnly; }
 
     // An installation upgraded to just before the step named `suffix`.
-    std::unique_ptr<db::Connection> olderInstallation(const char *suffix = "_staged_once.sql")
+    db::Connection *olderInstallation(const char *suffix = "_staged_once.sql")
     {
-        db::ConnectionInfo info = database().info();
-        if (info.backend == db::Backend::Sqlite) {
-            info.sqliteDir = m_dir.path();
-        } else {
-            info.database += QStringLiteral("_older");
-            m_dropped = info.database;
-            m_server = info;
-        }
-        schema::createDatabases(info);
-        auto c = db::Connection::open(info);
-        testdb::requireBackend(*c, testdb::backend());
-        schema::upgrade(*c, step(suffix).version - 1);
-        return c;
+        m_older.emplace(database().info(), QLatin1String(suffix));
+        return &m_older->conn();
     }
-    void TearDownDb() override
-    {
-        if (!m_dropped.isEmpty())
-            db::Connection::openMaintenance(m_server)->execute(
-                QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_dropped));
-    }
-    static schema::Step step(const char *suffix = "_staged_once.sql")
-    {
-        for (const schema::Step &s : schema::allSteps())
-            if (s.name.endsWith(QLatin1String(suffix)))
-                return s;
-        ADD_FAILURE() << "no staging key step";
-        return {};
-    }
+    const QString &stepName() const { return m_older->stepName(); }
 
 private:
-    QTemporaryDir m_dir;
-    db::ConnectionInfo m_server;
-    QString m_dropped;
+    std::optional<testdb::OlderInstallation> m_older;
 };
 
 TEST_F(StagedOnceUpgrade, keeps_the_first_row_of_each_claim_and_filing_and_refuses_a_second)
@@ -234,7 +208,7 @@ TEST_F(StagedOnceUpgrade, keeps_the_first_row_of_each_claim_and_filing_and_refus
              QStringLiteral("NAME"),
              r.refiled ? QVariant(QString::fromLatin1(r.refiled))
                        : QVariant(QMetaType(QMetaType::QString))});
-    EXPECT_TRUE(schema::upgrade(*c).contains(step().name));
+    EXPECT_TRUE(schema::upgrade(*c).contains(stepName()));
 
     QStringList kept;
     const db::ResultSet rs =
@@ -268,7 +242,7 @@ TEST_F(StagedOnceUpgrade, a_refiled_claim_is_staged_again_after_the_refiling_key
     stage("0", 9);
     stage("1", 10);
     EXPECT_THROW(stage("1", 11), db::DbError);
-    EXPECT_TRUE(schema::upgrade(*c).contains(step(kStep).name));
+    EXPECT_TRUE(schema::upgrade(*c).contains(stepName()));
 
     EXPECT_NO_THROW(stage("1", 11));
     EXPECT_THROW(stage("0", 12), db::DbError);
